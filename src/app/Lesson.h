@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/MenuActions.h"
+#include "app/StartFrm.h"
+
+namespace qelmora::app {
+
+// The running program: the start page and the pages its menu opens. Each
+// page object is created at its first showing and kept to the end of the
+// run, so its variables outlive its window.
+class Lesson final : public MenuActions {
+public:
+    Lesson();
+    ~Lesson() override;
+
+    // Loads and shows the start page.
+    void start();
+
+    void showPage(MenuPage page) override;
+    void endProgram() override;
+
+    StartFrm& startPage() { return startFrm_; }
+
+private:
+    StartFrm startFrm_;
+};
+
+} // namespace qelmora::app

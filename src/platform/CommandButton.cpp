@@ -1,0 +1,103 @@
+#include "platform/CommandButton.h"
+
+#include "platform/Control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qelmora::platform {
+
+CommandButton::CommandButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CommandButton::setPlaceTwips(int left, int top, int width, int height)
+{
+    setGeometry(twipsToPixelRect(left, top, width, height));
+}
+
+void CommandButton::setPlacePixels(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void CommandButton::setPicture(PictureRef picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void CommandButton::setBackColor(ColorValue color)
+{
+    backColor_ = color;
+    update();
+}
+
+void CommandButton::setMousePointerPicture(PictureRef picture)
+{
+    pointerPicture_ = std::move(picture);
+    if (pointerPicture_)
+        setCursor(pointerPicture_->cursor());
+    else
+        unsetCursor();
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    event->accept();
+    emit mouseMoved();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, backColor_.resolve());
+
+    const bool sunken = isDown();
+    // The classic raised (or, pressed, sunken) edge.
+    const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
+    auto edge = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    if (sunken)
+        edge(face, dark, light);
+    else
+        edge(face, light, dark);
+    edge(face.adjusted(1, 1, -1, -1), sunken ? shadow : backColor_.resolve(), sunken ? backColor_.resolve() : shadow);
+
+    if (picture_) {
+        // The picture is centred on the face (it may be larger than it) and
+        // moves a pixel down and right while the button is held down.
+        const QPoint offset((width() - picture_->width()) / 2 + (sunken ? 1 : 0),
+                            (height() - picture_->height()) / 2 + (sunken ? 1 : 0));
+        painter.save();
+        painter.setClipRect(face);
+        if (isEnabled()) {
+            painter.drawImage(offset, picture_->original());
+        } else {
+            painter.setOpacity(0.45);
+            painter.drawImage(offset, picture_->original().convertToFormat(QImage::Format_Grayscale8));
+        }
+        painter.restore();
+    }
+
+    if (hasFocus()) {
+        QPen pen(dark, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(face.adjusted(3, 3, -4, -4));
+    }
+}
+
+} // namespace qelmora::platform

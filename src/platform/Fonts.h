@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace qelmora::platform {
+
+// A font as the page designs give it: a face, a size in points and its style.
+struct FontSpec {
+    QString face;
+    double points = 9.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The design faces are Windows faces; on this desktop they are mapped once
+// to installed CJK faces of the same character (serif for 宋体, sans for
+// 黑体, brush script for 方正魏碑简体).
+void installFontSubstitutions();
+
+// The Qt font for a design font, sized in pixels at the design resolution.
+QFont designFont(const FontSpec& spec);
+
+// The face a label or printed text takes when the design names none.
+inline const QString kDefaultFace = QStringLiteral("宋体");
+
+} // namespace qelmora::platform

@@ -1,0 +1,182 @@
+#include "platform/Form.h"
+
+#include "platform/BlockCopy.h"
+#include "platform/CommandButton.h"
+#include "platform/Units.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+namespace qelmora::platform {
+
+class FormSurface : public QWidget {
+public:
+    explicit FormSurface(Form* form)
+        : QWidget(form), form_(form)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(Form::kBorder, Form::kBorder, Form::kInsideWidth, Form::kInsideHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        form_->paintSurface(painter);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        emit form_->mouseMoved();
+    }
+
+private:
+    Form* form_;
+};
+
+Form::Form(Taskbar taskbar)
+    : QWidget(nullptr,
+              Qt::Window | Qt::FramelessWindowHint | (taskbar == Taskbar::Hidden ? Qt::Tool : Qt::Widget))
+    , surface_(new FormSurface(this))
+{
+    setFixedSize(kInsideWidth + 2 * kBorder, kInsideHeight + 2 * kBorder);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Form::~Form() = default;
+
+QWidget* Form::surface() const
+{
+    return surface_;
+}
+
+void Form::setBackColor(QColor color)
+{
+    backColor_ = color;
+    surface_->update();
+}
+
+void Form::setPicture(PictureRef picture)
+{
+    picture_ = std::move(picture);
+    surface_->update();
+}
+
+float Form::widthTwips() const
+{
+    return static_cast<float>(width() * kTwipsPerPixel);
+}
+
+float Form::heightTwips() const
+{
+    return static_cast<float>(height() * kTwipsPerPixel);
+}
+
+void Form::moveTwips(float left, float top)
+{
+    leftTwips_ = left;
+    topTwips_ = top;
+    move(static_cast<int>(std::lround(left / kTwipsPerPixel)),
+         static_cast<int>(std::lround(top / kTwipsPerPixel)));
+}
+
+void Form::setPersistentBackBuffer(bool enabled)
+{
+    if (enabled) {
+        backBuffer_ = QImage(kInsideWidth, kInsideHeight, QImage::Format_RGB32);
+        clearBackBuffer();
+    } else {
+        backBuffer_ = QImage();
+    }
+    surface_->update();
+}
+
+void Form::clearBackBuffer()
+{
+    if (backBuffer_.isNull())
+        return;
+    backBuffer_.fill(backColor_.rgb());
+    if (picture_) {
+        blockCopy(backBuffer_, 0, 0, picture_->width(), picture_->height(), picture_->pixels(), 0, 0,
+                  RasterOp::SourceCopy);
+    }
+}
+
+void Form::showBackBuffer()
+{
+    surface_->update();
+}
+
+void Form::setPaintHandler(PaintHandler handler)
+{
+    paintHandler_ = std::move(handler);
+    surface_->update();
+}
+
+void Form::setCancelButton(CommandButton* button)
+{
+    cancelButton_ = button;
+}
+
+void Form::paintSurface(QPainter& painter)
+{
+    if (!backBuffer_.isNull()) {
+        painter.drawImage(0, 0, backBuffer_);
+        return;
+    }
+    painter.fillRect(QRect(0, 0, kInsideWidth, kInsideHeight), backColor_);
+    if (picture_)
+        painter.drawImage(0, 0, picture_->pixels());
+    if (paintHandler_)
+        paintHandler_(painter);
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    // Only the border shows around the inside.
+    QPainter painter(this);
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible())
+            cancelButton_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::showModal()
+{
+    if (unloaded_)
+        return;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    if (!unloaded_)
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    hide();
+    emit unloaded();
+    deleteLater();
+}
+
+} // namespace qelmora::platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/SoundPlayer.h"
+
+#include <QByteArray>
+
+struct Mix_Chunk;
+
+namespace qelmora::platform {
+
+// Sound through SDL2_mixer on a single mixing channel, which gives the
+// one-sound-at-a-time rule. The audio device is opened at the first sound;
+// without one the program stays silent.
+class SdlSoundPlayer final : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void playAsync(const QString& path) override;
+
+    // Whether the audio output could be opened (opens it if not tried yet).
+    bool isAvailable();
+    // Stops the sound and closes the audio output.
+    void shutdown();
+
+private:
+    enum class DeviceState { NotTried, Open, Unavailable };
+
+    bool openDevice();
+    Mix_Chunk* loadDefaultSound();
+
+    DeviceState state_ = DeviceState::NotTried;
+    Mix_Chunk* current_ = nullptr;
+    QByteArray defaultSoundBytes_;
+};
+
+} // namespace qelmora::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace qelmora::platform {
+
+// Plays a sound file asynchronously, one sound at a time: a new sound stops
+// the one that is playing. A file that exists but cannot be played plays
+// the program's short default sound instead.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void playAsync(const QString& path) = 0;
+};
+
+// The player the program uses. By default the real audio output; tests put
+// a recording double in its place (null restores the default).
+SoundPlayer& soundPlayer();
+void setSoundPlayer(SoundPlayer* player);
+
+} // namespace qelmora::platform
