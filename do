@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Set-up and build commands for a fresh Debian 12 machine.
 #   ./do run    install what is missing, build, start Qelmora
-#   ./do test   install what is missing, build, run every test
+#   ./do test   install what is missing, build, run every test, then build
+#               again with clang under AddressSanitizer and
+#               UndefinedBehaviorSanitizer and run the tests (but the
+#               end-to-end ones) and the fuzz targets there
 set -euo pipefail
 
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD_DIR=${QELMORA_BUILD_DIR:-$ROOT/build}
+CHECKED_BUILD_DIR=${QELMORA_CHECKED_BUILD_DIR:-$ROOT/build-asan}
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
@@ -41,6 +45,14 @@ build() {
   cmake --build "$BUILD_DIR" --parallel
 }
 
+# The checked build: every sanitizer report ends its test with a failure.
+checked_build() {
+  cmake -S "$ROOT" -B "$CHECKED_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DQELMORA_SANITIZE=ON -DQELMORA_FUZZ=ON "$@"
+  cmake --build "$CHECKED_BUILD_DIR" --parallel
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -51,6 +63,9 @@ case "${1:-}" in
     install_missing
     build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    checked_build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$CHECKED_BUILD_DIR" --output-on-failure --parallel "$(nproc)" \
+      --label-exclude e2e
     ;;
   *)
     echo "usage: $0 run|test" >&2
