@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <atomic>
+#include <cstdlib>
 
 namespace qelmora::platform {
 
@@ -32,16 +33,83 @@ QByteArray readSmallFile(const QString& path)
     return file.readAll();
 }
 
+quint32 readLittleEndian(const QByteArray& bytes, int offset, int length)
+{
+    quint32 value = 0;
+    for (int i = length - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+// False for a BMP file that ends before the pixel bytes its header gives; a
+// copy cut short is damaged, and its missing rows would show whatever lay in
+// memory. Anything else passes, to be judged by the decoder.
+bool bitmapPixelsComplete(const QByteArray& bytes)
+{
+    constexpr int kFileHeaderSize = 14;
+    constexpr quint32 kCoreHeaderSize = 12;
+    constexpr int kInfoHeaderEnd = kFileHeaderSize + 24;
+    if (!bytes.startsWith("BM") || bytes.size() < kFileHeaderSize + 4)
+        return true;
+    const qint64 pixelOffset = readLittleEndian(bytes, 10, 4);
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, imageSize = 0;
+    if (readLittleEndian(bytes, 14, 4) == kCoreHeaderSize) {
+        if (bytes.size() < kFileHeaderSize + 12)
+            return true;
+        width = readLittleEndian(bytes, 18, 2);
+        height = readLittleEndian(bytes, 20, 2);
+        bitsPerPixel = readLittleEndian(bytes, 24, 2);
+    } else {
+        if (bytes.size() < kInfoHeaderEnd)
+            return true;
+        width = static_cast<qint32>(readLittleEndian(bytes, 18, 4));
+        height = static_cast<qint32>(readLittleEndian(bytes, 22, 4));
+        bitsPerPixel = readLittleEndian(bytes, 28, 2);
+        compression = readLittleEndian(bytes, 30, 4);
+        imageSize = readLittleEndian(bytes, 34, 4);
+    }
+    const qint64 available = bytes.size() - pixelOffset;
+    if (available < 0)
+        return false;
+    constexpr qint64 kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
+        return imageSize <= available; // run-length data: the length of the runs
+    if (width <= 0 || bitsPerPixel <= 0 || bitsPerPixel > 32)
+        return true;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return std::abs(height) <= available / rowBytes;
+}
+
 QImage decode(const QByteArray& bytes, const QByteArray& format = {})
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !bitmapPixelsComplete(bytes))
         return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
-    return reader.read();
+
+    // The BMP reader fills only the pixels the file gives and leaves the
+    // rest, such as those a run-length bitmap skips, as it found them: give
+    // it a cleared picture to read into. (It reports a top-down bitmap's
+    // height as negative.)
+    QImage image;
+    const QSize claimed = reader.size();
+    const QSize size(claimed.width(), std::abs(claimed.height()));
+    const QImage::Format pixelFormat = reader.imageFormat();
+    if (!size.isEmpty() && pixelFormat != QImage::Format_Invalid) {
+        const qint64 limit = qint64{reader.allocationLimit()} * 1024 * 1024;
+        const qint64 bytesNeeded =
+            qint64{size.width()} * size.height() * QImage::toPixelFormat(pixelFormat).bitsPerPixel() / 8;
+        if (limit > 0 && bytesNeeded > limit)
+            return {};
+        image = QImage(size, pixelFormat);
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
 }
 } // namespace
 
