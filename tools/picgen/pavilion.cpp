@@ -244,7 +244,7 @@ QImage makePavilion()
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(top);
-        // paving joints: two courses, the slabs' joints in perspective
+        // paving joints: two courses, the slabs' joints leaning outwards
         p.setPen(QPen(mortar, 0.5));
         p.drawLine(QPointF(terraceX + 1.5, 104.0), QPointF(W, 104.0));
         for (double x = terraceX + 8; x < W; x += 10) {

@@ -35,14 +35,14 @@ QImage makeLotus(int index)
         break;
     case 2:
         // one large oval leaf
-        drawLotusLeaf(p, QPointF(27.0, 13.5), 25.6, 12.2, 0, 4);
+        drawLotusLeaf(p, QPointF(27.0, 13.5), 24.6, 11.6, 0, 4);
         break;
     case 3:
         // an open flower with its yellow heart above two leaves
         drawLotusLeaf(p, QPointF(38.0, 35.0), 14.5, 6.6, -5, 6);
         drawLotusLeaf(p, QPointF(17.0, 34.5), 15.5, 7.2, 5, 7);
         drawStalk(p, QPointF(27.0, 33.0), QPointF(27.0, 21.0), 1.5, -1.0);
-        drawLotusFlower(p, QPointF(27.0, 24.0), 36.0, 24.0);
+        drawLotusFlower(p, QPointF(27.0, 24.0), 36.0, 23.0);
         break;
     case 4:
         // big leaf lower left, smaller leaf upper right, a bud

@@ -54,7 +54,7 @@ void addPluck(std::vector<double> &out, double startSec, double midi, double vel
         // a pluck near one end of the string: strong low partials, odd
         // partials a little stronger
         amp[k] = (1.0 / std::pow(n, 1.15)) * (n % 2 ? 1.0 : 0.7);
-        decay[k] = (0.9 + 0.25 * n) * (f0 / 300.0 + 0.6);  // 1/s
+        decay[k] = (0.35 + 0.18 * n) * (f0 / 400.0 + 0.5);  // 1/s
         phase[k] = kPi * uni(rng);
     }
     double noiseLp = 0.0;
@@ -230,9 +230,10 @@ std::vector<std::int16_t> makeMusic()
         {17.0, 64}, {17.33, 69}, {17.66, 71},
         {25.0, 69}, {25.33, 74}, {25.66, 78},
         {31.0, 69}, {31.25, 74}, {31.5, 78}, {31.75, 81},
+        {33.0, 62}, {33.0, 74},
     };
     for (const auto &f : fill)
-        notes.push_back({f.b, f.m, 0.35, 1.6, 0});
+        notes.push_back({f.b, f.m, 0.35, f.b > 32 ? 3.0 : 1.6, 0});
 
     for (const Note &n : notes)
         addPluck(mix, n.beat * beat, n.midi, n.vel, n.ring, n.bend, rng);

@@ -93,22 +93,28 @@ MaskedPair makeBoat()
     p.setRenderHint(QPainter::Antialiasing);
     const QColor black(0, 0, 0);
 
-    // ripples below the hull, light cyan: rows of short wavelets, each row
-    // shorter and set off by half a wavelet from the row above
+    // ripples below the hull, light cyan: flat wavelets of uneven length,
+    // longest close under the hull, fewer and shorter further out
     p.setBrush(Qt::NoBrush);
     const QColor ripple(150, 236, 255);
-    auto wavelets = [&](double x0, double x1, double y, double len, double gap, double width) {
-        p.setPen(QPen(ripple, width, Qt::SolidLine, Qt::RoundCap));
-        for (double x = x0; x + len <= x1 + 0.01; x += len + gap) {
-            QPainterPath w(QPointF(x, y + 0.6));
-            w.cubicTo(QPointF(x + len * 0.3, y - 1.3), QPointF(x + len * 0.7, y - 1.3),
-                      QPointF(x + len, y + 0.6));
-            p.drawPath(w);
-        }
+    const struct {
+        double x, y, len, width;
+    } wavelets[] = {
+        {4.0, 45.0, 10.0, 1.4},  {16.5, 45.4, 14.0, 1.4}, {33.0, 45.0, 9.0, 1.4},
+        {44.5, 45.5, 16.0, 1.4}, {63.0, 45.1, 11.0, 1.4}, {76.5, 45.6, 13.0, 1.4},
+        {92.0, 45.2, 8.0, 1.4},
+        {9.0, 48.6, 8.0, 1.3},   {21.0, 48.9, 12.0, 1.3}, {38.0, 48.5, 7.0, 1.3},
+        {49.0, 49.0, 11.0, 1.3}, {64.0, 48.7, 9.0, 1.3},  {79.0, 49.0, 10.0, 1.3},
+        {18.0, 51.8, 7.0, 1.2},  {31.0, 52.0, 9.0, 1.2},  {46.0, 51.7, 6.0, 1.2},
+        {57.0, 52.0, 10.0, 1.2}, {72.0, 51.8, 6.0, 1.2},
     };
-    wavelets(5.0, 100.0, 45.2, 7.0, 2.5, 1.4);
-    wavelets(10.0, 92.0, 48.6, 7.0, 2.8, 1.3);
-    wavelets(20.0, 80.0, 51.8, 6.5, 3.2, 1.2);
+    for (const auto &w : wavelets) {
+        p.setPen(QPen(ripple, w.width, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath path(QPointF(w.x, w.y + 0.5));
+        path.cubicTo(QPointF(w.x + w.len * 0.3, w.y - 0.9), QPointF(w.x + w.len * 0.7, w.y - 0.9),
+                     QPointF(w.x + w.len, w.y + 0.5));
+        p.drawPath(path);
+    }
 
     // the pole, planted behind the stern and slanting up to the upper left
     p.setPen(QPen(QColor(60, 36, 16), 1.9, Qt::SolidLine, Qt::RoundCap));

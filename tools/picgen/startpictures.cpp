@@ -102,17 +102,18 @@ QImage makeBanner()
 
     // The welcome line, blue with a darker shadow.
     {
-        const QFont f = pixelFont("AR PL UKai CN", 27);
-        QPainterPath t = textPath(f, QStringLiteral(u"歡迎使用")).translated(10, 6);
+        const QFont f = pixelFont("AR PL UKai CN", 30);
+        QPainterPath t = textPath(f, QStringLiteral(u"歡迎使用")).translated(10, 5);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 110));
-        p.drawPath(t.translated(2, 2));
-        QLinearGradient g(0, 6, 0, 34);
-        g.setColorAt(0.0, QColor(90, 150, 255));
-        g.setColorAt(0.5, QColor(20, 70, 255));
-        g.setColorAt(1.0, QColor(0, 30, 220));
+        p.setBrush(QColor(0, 0, 96));
+        p.setPen(QPen(QColor(0, 0, 96), 1.0));
+        p.drawPath(t.translated(2.5, 2.5));
+        QLinearGradient g(0, 5, 0, 35);
+        g.setColorAt(0.0, QColor(110, 170, 255));
+        g.setColorAt(0.5, QColor(30, 90, 255));
+        g.setColorAt(1.0, QColor(0, 40, 235));
         p.setBrush(g);
-        p.setPen(QPen(QColor(0, 20, 150), 0.6));
+        p.setPen(QPen(g, 1.0));
         p.drawPath(t);
     }
 
@@ -142,7 +143,7 @@ QImage makeBanner()
     const QRectF br = line.boundingRect();
     const double depth = 5.0;
     const double sx = (W - 12 - depth) / br.width();
-    const double sy = std::min(1.0, 56.0 / br.height());
+    const double sy = std::min(1.15, 62.0 / br.height());
     QTransform fit;
     fit.translate(5, H - 7 - depth - br.bottom() * sy);
     fit.scale(sx, sy);
@@ -212,7 +213,7 @@ QImage makeStartLotus()
     drawLotusLeaf(p, QPointF(54.5, 47.0), 19.5, 11.0, -8, 3);
     drawStalk(p, QPointF(36.0, 50.0), QPointF(37.0, 27.0), 2.0, 2.0);
     drawLotusLeaf(p, QPointF(21.0, 49.0), 19.5, 11.0, 6, 5);
-    drawLotusFlower(p, QPointF(37.5, 31.0), 46.0, 30.0);
+    drawLotusFlower(p, QPointF(37.5, 31.0), 46.0, 29.0);
     p.end();
     return img;
 }
