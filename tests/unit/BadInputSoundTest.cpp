@@ -5,7 +5,12 @@
 
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
+#include "common/SharedPictures.h"
+#include "platform/CommandButton.h"
 #include "platform/SdlSoundPlayer.h"
+#include "platform/Timer.h"
+#include "scene/PlayFrm.h"
+#include "scene/PlayWindow.h"
 #include "support/TestDoubles.h"
 
 #include <QFile>
@@ -163,6 +168,35 @@ TEST_F(RealSoundTest, MenuClicksDoTheirWorkWhateverButclickHolds)
             app::MenuPage::Summary, app::MenuPage::Instructions};
         EXPECT_EQ(pages.shown, expected) << sound.what;
         EXPECT_TRUE(pages.ended) << sound.what;
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(RealSoundTest, TheAnimationRunsWhateverItsSoundFilesHold)
+{
+    RecordingMessages messages;
+    common::SharedPictures shared;
+    for (const BadSound& sound : badSounds()) {
+        TemporaryProgramDirectory dir;
+        place(dir, common::kClickSoundFile, sound);
+        place(dir, common::kPlaySoundFile, sound);
+        scene::PlayFrm page(shared);
+        page.open();
+        scene::PlayWindow& w = page.window();
+        page.Cmdplay_Click();
+        EXPECT_TRUE(w.Timer1().isEnabled()) << sound.what;
+        EXPECT_TRUE(w.CmdPause().isEnabled() && w.CmdStop().isEnabled()) << sound.what;
+        for (int i = 0; i < 20; ++i)
+            page.Timer1_Timer();
+        EXPECT_EQ(page.timeline().iFrame(), 20) << sound.what;
+        page.CmdPause_Click();
+        EXPECT_FALSE(w.Timer1().isEnabled()) << sound.what;
+        page.Cmdplay_Click(); // resumes
+        EXPECT_TRUE(w.Timer1().isEnabled()) << sound.what;
+        page.CmdStop_Click();
+        EXPECT_FALSE(w.CmdStop().isEnabled()) << sound.what;
+        page.CmdExit_Click();
+        EXPECT_FALSE(page.isOpen()) << sound.what;
     }
     EXPECT_TRUE(messages.messages.empty());
 }
