@@ -25,6 +25,9 @@ bool SdlSoundPlayer::openDevice()
     if (state_ != DeviceState::NotTried)
         return state_ == DeviceState::Open;
     state_ = DeviceState::Unavailable;
+    // SDL would catch SIGTERM and SIGINT as quit events that nobody reads,
+    // and the program would no longer end when asked to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
