@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <malloc.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -20,6 +21,15 @@
 // What the process holds right now, read from /proc/self.
 namespace qelmora::testing {
 
+// Under AddressSanitizer freed memory waits in a quarantine of a quarter of a
+// gigabyte before it is reused, so resident memory grows whatever the program
+// does; the heap in use still tells.
+#ifdef QELMORA_ADDRESS_SANITIZER
+constexpr bool kResidentMemoryTellsGrowth = false;
+#else
+constexpr bool kResidentMemoryTellsGrowth = true;
+#endif
+
 // Resident memory in KiB (the second field of /proc/self/statm, in pages).
 inline long residentKiB()
 {
@@ -32,15 +42,15 @@ inline long residentKiB()
     return fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The memory the process uses, in KiB, for comparing one moment with a later
-// one: resident memory in a plain build. Under AddressSanitizer, whose
-// quarantine keeps freed memory resident for a while, the heap in use instead.
-inline long memoryInUseKiB()
+// The heap memory the program has allocated and not freed, in KiB: unlike
+// resident memory, free memory kept by the allocator does not count.
+inline long heapInUseKiB()
 {
 #ifdef QELMORA_ADDRESS_SANITIZER
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    return residentKiB();
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #endif
 }
 

@@ -1,47 +1,249 @@
+// Long use without a screen: pages opened and closed a thousand times, whole
+// runs of the animation, and a long seeded stream of random button presses.
+// Nothing may crash, the player may never reach a state its buttons cannot
+// show, and the memory and files held after the soak must be what they were
+// after its first round.
+
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
+#include "common/SharedPictures.h"
+#include "platform/CommandButton.h"
 #include "platform/Form.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/Timer.h"
+#include "scene/PlayFrm.h"
+#include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
 #include "support/TestDoubles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <vector>
 
 using namespace qelmora;
-using qelmora::testing::RecordingSoundPlayer;
+using qelmora::testing::heapInUseKiB;
+using qelmora::testing::residentKiB;
+using qelmora::testing::openFileCount;
+using qelmora::testing::RecordingMessages;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
+// Growth allowed between the first round and the end of a soak: room for the
+// allocator's and Qt's caches, far below what one leaked page a round leaves
+// (a page's back buffer alone is 1.3 MB).
+constexpr long kResidentMarginKiB = 16 * 1024;
+constexpr long kHeapMarginKiB = 512;
+
+// Deletes what unloaded pages left for deletion, as the event loop would.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 class NoPages final : public app::MenuActions {
 public:
     void showPage(app::MenuPage) override {}
     void endProgram() override {}
 };
 
-void settle()
+// The program's sample data files and real sound output, written nowhere.
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const QString& name : {common::kBackgroundFile, common::kClickSoundFile, common::kPlaySoundFile,
+                                    common::kReadmeFile})
+            dir.copySample(name);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+        ASSERT_TRUE(sound.isAvailable());
+        platform::setSoundPlayer(&sound);
+    }
+    void TearDown() override
+    {
+        platform::setSoundPlayer(nullptr);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
+    }
+
+    // Runs rounds of work; after the first round and again at the end,
+    // records memory and open files and checks they did not grow.
+    void soak(int rounds, const std::function<void(int)>& round)
+    {
+        round(0);
+        settle();
+        const long residentAfterFirst = residentKiB();
+        const long heapAfterFirst = heapInUseKiB();
+        const int filesAfterFirst = openFileCount();
+        for (int i = 1; i < rounds; ++i)
+            round(i);
+        settle();
+        if (qelmora::testing::kResidentMemoryTellsGrowth) {
+            EXPECT_LE(residentKiB() - residentAfterFirst, kResidentMarginKiB)
+                << "resident KiB after the first round: " << residentAfterFirst;
+        }
+        EXPECT_LE(heapInUseKiB() - heapAfterFirst, kHeapMarginKiB)
+            << "heap KiB after the first round: " << heapAfterFirst;
+        EXPECT_EQ(openFileCount(), filesAfterFirst);
+    }
+
+    TemporaryProgramDirectory dir;
+    platform::SdlSoundPlayer sound;
+    RecordingMessages messages;
+    NoPages noPages;
+    app::StartFrm start{noPages};
+};
+
+// The player's state as its buttons and timer show it; "mixed" is none.
+std::string playerState(scene::PlayWindow& w)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    const bool timer = w.Timer1().isEnabled();
+    const bool pause = w.CmdPause().isEnabled();
+    const bool stop = w.CmdStop().isEnabled();
+    if (!w.Cmdplay().isEnabled() || !w.CmdExit().isEnabled())
+        return "mixed";
+    if (!timer && !pause && !stop)
+        return "idle";
+    if (timer && pause && stop)
+        return "playing";
+    if (!timer && !pause && stop)
+        return "paused";
+    return "mixed";
+}
+
+// A mono 16-bit PCM file of 20 ms.
+QByteArray shortSound()
+{
+    constexpr quint32 kRate = 22050;
+    const QByteArray samples(kRate / 50 * 2, '\x10');
+    QByteArray file("RIFF");
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
+    u32(36 + static_cast<quint32>(samples.size()));
+    file.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
+    file.append("data");
+    u32(static_cast<quint32>(samples.size()));
+    return file + samples;
+}
+
+size_t frameHash(const QImage& image)
+{
+    return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
 }
 } // namespace
 
-TEST(Soak, StartPageMenuLongUse)
+TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
 {
-    TemporaryProgramDirectory dir;
-    dir.copySample(common::kBackgroundFile);
-    RecordingSoundPlayer sound;
-    NoPages pages;
-    app::StartFrm start(pages);
     start.Load();
-    long afterFirstRound = 0;
-    for (int round = 0; round < 1000; ++round) {
-        for (int i = 0; i < app::StartFrm::kMenuEntries; ++i) {
-            start.Lblmeun_MouseMove(static_cast<platform::Int16>(i));
-            start.form().grab();
+    start.show();
+    scene::PlayFrm play(start.sharedPictures());
+    soak(1000, [&](int round) {
+        // The menu highlight follows the mouse down the menu and off it.
+        for (int entry = 0; entry < app::StartFrm::kMenuEntries; ++entry)
+            start.Lblmeun_MouseMove(static_cast<platform::Int16>(entry));
+        start.Form_MouseMove();
+
+        play.open();
+        ASSERT_TRUE(play.isOpen()) << "round " << round;
+        play.window().form().show();
+        play.Form_MouseMove();
+        play.Cmdplay_MouseMove();
+        if (round % 10 == 0) // painting the whole window is the slow part
+            EXPECT_FALSE(play.window().form().grab().isNull());
+        play.CmdExit_Click();
+        EXPECT_FALSE(play.isOpen()) << "round " << round;
+        settle();
+    });
+}
+
+TEST_F(SoakTest, FiftyWholeRunsOfTheAnimation)
+{
+    scene::PlayFrm play(start.sharedPictures());
+    play.open();
+    std::set<size_t> lastFrames;
+    soak(50, [&](int run) {
+        play.Cmdplay_Click();
+        int ticks = 0;
+        while (play.window().Timer1().isEnabled() && ticks < 1000) {
+            play.Timer1_Timer();
+            ++ticks;
         }
-        if (round == 0)
-            afterFirstRound = qelmora::testing::memoryInUseKiB();
-    }
-    EXPECT_LT(qelmora::testing::memoryInUseKiB() - afterFirstRound, 4096);
+        EXPECT_EQ(ticks, 155) << "run " << run;
+        EXPECT_EQ(playerState(play.window()), "idle") << "run " << run;
+        lastFrames.insert(frameHash(play.window().form().backBuffer()));
+        if (run % 10 == 9) { // now and then the page is closed and opened again between runs
+            play.CmdExit_Click();
+            settle();
+            play.open();
+        }
+    });
+    EXPECT_EQ(lastFrames.size(), 1u) << "every run ends on the same last frame";
+}
+
+TEST_F(SoakTest, AHundredThousandRandomButtonEvents)
+{
+    // Seeded, so that a failure can be replayed; the seed is in the output.
+    constexpr std::uint32_t kSeed = 20010106;
+    std::mt19937 random(kSeed);
+    enum class Event { Play, Pause, Stop, Return, Tick, MoveOverButton, MoveOverPage, Escape };
+    const std::vector<Event> kinds = {Event::Play, Event::Pause, Event::Stop, Event::Return,
+                                      Event::Tick, Event::Tick, Event::Tick, Event::Tick,
+                                      Event::MoveOverButton, Event::MoveOverPage, Event::Escape};
+    std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+
+    // One start in eleven events: with the sample play.wav of over a megabyte
+    // the soak would spend its time decoding it, so a short one stands in.
+    dir.write(common::kPlaySoundFile, shortSound());
+    scene::PlayFrm play(start.sharedPictures());
+    play.open();
+    play.window().form().show();
+    int events = 0;
+    soak(100, [&](int round) {
+        for (int i = 0; i < 1000; ++i, ++events) {
+            if (!play.isOpen()) {
+                settle();
+                play.open(); // the menu shows the page again
+                play.window().form().show();
+            }
+            scene::PlayWindow& w = play.window();
+            // Through the buttons' own signals: a disabled button takes no click.
+            switch (kinds[pick(random)]) {
+            case Event::Play: w.Cmdplay().click(); break;
+            case Event::Pause: w.CmdPause().click(); break;
+            case Event::Stop: w.CmdStop().click(); break;
+            case Event::Return: if (random() % 20 == 0) w.CmdExit().click(); break;
+            case Event::Tick: if (w.Timer1().isEnabled()) emit w.Timer1().tick(); break;
+            case Event::MoveOverButton:
+                switch (random() % 4) {
+                case 0: emit w.Cmdplay().mouseMoved(); break;
+                case 1: emit w.CmdPause().mouseMoved(); break;
+                case 2: emit w.CmdStop().mouseMoved(); break;
+                default: emit w.CmdExit().mouseMoved(); break;
+                }
+                break;
+            case Event::MoveOverPage: emit w.form().mouseMoved(); break;
+            case Event::Escape: {
+                // Esc presses the pause button while it is enabled.
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&w.form(), &escape);
+                break;
+            }
+            }
+            if (!play.isOpen())
+                continue;
+            const std::string state = playerState(play.window());
+            ASSERT_NE(state, "mixed") << "seed " << kSeed << ", event " << events << ", round " << round;
+            const int frame = play.timeline().iFrame();
+            ASSERT_TRUE(frame >= 0 && frame <= 155) << "seed " << kSeed << ", event " << events << ": " << frame;
+        }
+    });
+    EXPECT_EQ(events, 100000);
 }
