@@ -1,8 +1,24 @@
 #include "app/Lesson.h"
 
+#include "pages/SikaoFrm.h"
+#include "pages/SubFrm.h"
+#include "pages/UseFrm.h"
+#include "pages/XiaojieFrm.h"
+
 #include <QCoreApplication>
 
 namespace qelmora::app {
+
+namespace {
+// A page object is made at its first showing and kept for the run.
+template <typename Page>
+Page& pageObject(std::unique_ptr<Page>& page, const common::SharedPictures& shared)
+{
+    if (!page)
+        page = std::make_unique<Page>(shared);
+    return *page;
+}
+} // namespace
 
 Lesson::Lesson()
     : startFrm_(*this)
@@ -21,14 +37,18 @@ void Lesson::showPage(MenuPage page)
 {
     switch (page) {
     case MenuPage::PoetIntroduction:
+        pageObject(subfrm_, startFrm_.sharedPictures()).Show();
         break;
     case MenuPage::Animation:
         break;
     case MenuPage::Questions:
+        pageObject(sikaoFrm_, startFrm_.sharedPictures()).Show();
         break;
     case MenuPage::Summary:
+        pageObject(xiaojiefrm_, startFrm_.sharedPictures()).Show();
         break;
     case MenuPage::Instructions:
+        pageObject(useFrm_, startFrm_.sharedPictures()).Show();
         break;
     }
 }

@@ -3,6 +3,15 @@
 #include "app/MenuActions.h"
 #include "app/StartFrm.h"
 
+#include <memory>
+
+namespace qelmora::pages {
+class SikaoFrm;
+class SubFrm;
+class UseFrm;
+class XiaojieFrm;
+} // namespace qelmora::pages
+
 namespace qelmora::app {
 
 // The running program: the start page and the pages its menu opens. Each
@@ -23,6 +32,10 @@ public:
 
 private:
     StartFrm startFrm_;
+    std::unique_ptr<pages::SubFrm> subfrm_;
+    std::unique_ptr<pages::SikaoFrm> sikaoFrm_;
+    std::unique_ptr<pages::XiaojieFrm> xiaojiefrm_;
+    std::unique_ptr<pages::UseFrm> useFrm_;
 };
 
 } // namespace qelmora::app
