@@ -1,6 +1,7 @@
 #include "pages/ReadmeText.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <vector>
 
 namespace qelmora::pages {

@@ -120,7 +120,8 @@ TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
     QDir(dir.path()).rmdir(common::kReadmeFile);
     dir.write(common::kReadmeFile, "说明");
     QFile::setPermissions(dir.filePath(common::kReadmeFile), {});
-    if (!QFile(dir.filePath(common::kReadmeFile)).open(QIODevice::ReadOnly)) // root reads it anyway
+    // Unreadable for everyone but root, who reads it anyway.
+    if (!QFile(dir.filePath(common::kReadmeFile)).open(QIODevice::ReadOnly))
         EXPECT_TRUE(page.PrintReadme().empty());
 }
 
