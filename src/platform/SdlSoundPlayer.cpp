@@ -25,6 +25,9 @@ bool SdlSoundPlayer::openDevice()
     if (state_ != DeviceState::NotTried)
         return state_ == DeviceState::Open;
     state_ = DeviceState::Unavailable;
+    // The program's own signal handling stays in place: SDL would otherwise
+    // swallow SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
