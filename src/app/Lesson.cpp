@@ -1,5 +1,7 @@
 #include "app/Lesson.h"
 
+#include "scene/PlayFrm.h"
+
 #include <QCoreApplication>
 
 namespace qelmora::app {
@@ -23,6 +25,9 @@ void Lesson::showPage(MenuPage page)
     case MenuPage::PoetIntroduction:
         break;
     case MenuPage::Animation:
+        if (!playFrm_)
+            playFrm_ = std::make_unique<scene::PlayFrm>(startFrm_.sharedPictures());
+        playFrm_->showModal();
         break;
     case MenuPage::Questions:
         break;

@@ -3,6 +3,12 @@
 #include "app/MenuActions.h"
 #include "app/StartFrm.h"
 
+#include <memory>
+
+namespace qelmora::scene {
+class PlayFrm;
+}
+
 namespace qelmora::app {
 
 // The running program: the start page and the pages its menu opens. Each
@@ -23,6 +29,7 @@ public:
 
 private:
     StartFrm startFrm_;
+    std::unique_ptr<scene::PlayFrm> playFrm_;
 };
 
 } // namespace qelmora::app

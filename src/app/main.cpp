@@ -1,8 +1,10 @@
 #include "app/Lesson.h"
 #include "platform/Fonts.h"
+#include "platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -14,5 +16,7 @@ int main(int argc, char* argv[])
 
     qelmora::app::Lesson lesson;
     lesson.start();
+    // Open the audio output once the start page is up, before the first click.
+    QTimer::singleShot(0, [] { qelmora::platform::soundPlayer().prepare(); });
     return application.exec();
 }

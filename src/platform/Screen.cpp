@@ -8,8 +8,16 @@
 namespace qelmora::platform {
 
 namespace {
+QSize& sizeOverride()
+{
+    static QSize size;
+    return size;
+}
+
 QSize screenPixels()
 {
+    if (sizeOverride().isValid())
+        return sizeOverride();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
@@ -23,6 +31,11 @@ float screenWidthTwips()
 float screenHeightTwips()
 {
     return static_cast<float>(screenPixels().height() * kTwipsPerPixel);
+}
+
+void setScreenSizeForTesting(QSize pixels)
+{
+    sizeOverride() = pixels;
 }
 
 } // namespace qelmora::platform

@@ -19,6 +19,7 @@ public:
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void playAsync(const QString& path) override;
+    void prepare() override { openDevice(); }
 
     // Whether the audio output could be opened (opens it if not tried yet).
     bool isAvailable();

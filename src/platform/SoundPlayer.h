@@ -11,6 +11,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void playAsync(const QString& path) = 0;
+    // Opens the audio output ahead of the first sound, so that no click
+    // waits for it.
+    virtual void prepare() {}
 };
 
 // The player the program uses. By default the real audio output; tests put

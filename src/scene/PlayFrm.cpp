@@ -1,0 +1,236 @@
+#include "scene/PlayFrm.h"
+
+#include "common/DataFileNames.h"
+#include "common/PageFrame.h"
+#include "common/SharedPictures.h"
+#include "platform/CommandButton.h"
+#include "platform/DataFiles.h"
+#include "platform/Form.h"
+#include "platform/MessageBox.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Timer.h"
+#include "scene/PlayWindow.h"
+#include "scene/SceneCanvas.h"
+#include "scene/ScenePainting.h"
+
+#include <array>
+
+namespace qelmora::scene {
+
+using platform::CommandButton;
+using platform::kFalse;
+using platform::kTrue;
+using platform::toFlag;
+
+PlayFrm::PlayFrm(const common::SharedPictures& shared)
+    : shared_(shared)
+{
+}
+
+PlayFrm::~PlayFrm() = default;
+
+void PlayFrm::open()
+{
+    if (window_)
+        return;
+    window_ = std::make_unique<PlayWindow>();
+    PlayWindow& w = *window_;
+    platform::Form& form = w.form();
+
+    QObject::connect(&w.Cmdplay(), &CommandButton::mouseMoved, &form, [this] { Cmdplay_MouseMove(); });
+    QObject::connect(&w.CmdPause(), &CommandButton::mouseMoved, &form, [this] { CmdPause_MouseMove(); });
+    QObject::connect(&w.CmdStop(), &CommandButton::mouseMoved, &form, [this] { CmdStop_MouseMove(); });
+    QObject::connect(&w.CmdExit(), &CommandButton::mouseMoved, &form, [this] { CmdExit_MouseMove(); });
+    QObject::connect(&form, &platform::Form::mouseMoved, &form, [this] { Form_MouseMove(); });
+
+    QObject::connect(&w.Cmdplay(), &CommandButton::clicked, &form, [this] { Cmdplay_Click(); });
+    QObject::connect(&w.CmdPause(), &CommandButton::clicked, &form, [this] { CmdPause_Click(); });
+    QObject::connect(&w.CmdStop(), &CommandButton::clicked, &form, [this] { CmdStop_Click(); });
+    QObject::connect(&w.CmdExit(), &CommandButton::clicked, &form, [this] { CmdExit_Click(); });
+    QObject::connect(&w.Timer1(), &platform::Timer::tick, &form, [this] { Timer1_Timer(); });
+    QObject::connect(&form, &platform::Form::unloaded, &form, [this] { closeWindow(); });
+
+    Load();
+}
+
+void PlayFrm::showModal()
+{
+    open();
+    window_->form().showModal();
+}
+
+void PlayFrm::closeWindow()
+{
+    // The window deletes itself; no tick may reach it meanwhile.
+    window_->Timer1().setEnabled(false);
+    window_.reset();
+}
+
+void PlayFrm::Load()
+{
+    platform::Form& form = window_->form();
+    common::CenterOnScreen(form);
+    common::LoadBackground(form);
+    // The back buffer shows the new background only once cleared to it.
+    form.clearBackBuffer();
+    form.showBackBuffer();
+
+    const std::array<Button, 4> order{Button::Play, Button::Stop, Button::Pause, Button::Exit};
+    for (Button which : order)
+        button(which).setMousePointerPicture(shared_.ImgMouse());
+}
+
+CommandButton& PlayFrm::button(Button which) const
+{
+    switch (which) {
+    case Button::Play:
+        return window_->Cmdplay();
+    case Button::Pause:
+        return window_->CmdPause();
+    case Button::Stop:
+        return window_->CmdStop();
+    case Button::Exit:
+        break;
+    }
+    return window_->CmdExit();
+}
+
+const common::HoverPicturePair& PlayFrm::pair(Button which) const
+{
+    switch (which) {
+    case Button::Play:
+        return window_->ImagePlay();
+    case Button::Pause:
+        return window_->ImagePause();
+    case Button::Stop:
+        return window_->ImageStop();
+    case Button::Exit:
+        break;
+    }
+    return window_->ImageExit();
+}
+
+void PlayFrm::hoverButton(Button which)
+{
+    // A button is highlighted only when it shows the very normal picture;
+    // one that shows none yet keeps showing none.
+    CommandButton& hovered = button(which);
+    const std::int32_t normal = platform::pictureHandle(pair(which).normal);
+    if (normal != 0 && platform::pictureHandle(hovered.picture()) == normal)
+        hovered.setPicture(pair(which).highlighted);
+
+    for (Button other : {Button::Play, Button::Pause, Button::Stop, Button::Exit}) {
+        if (other != which)
+            button(other).setPicture(pair(other).normal);
+    }
+}
+
+void PlayFrm::Cmdplay_MouseMove()
+{
+    hoverButton(Button::Play);
+}
+
+void PlayFrm::CmdPause_MouseMove()
+{
+    hoverButton(Button::Pause);
+}
+
+void PlayFrm::CmdStop_MouseMove()
+{
+    hoverButton(Button::Stop);
+}
+
+void PlayFrm::CmdExit_MouseMove()
+{
+    hoverButton(Button::Exit);
+}
+
+void PlayFrm::Form_MouseMove()
+{
+    for (Button which : {Button::Play, Button::Stop, Button::Pause, Button::Exit})
+        button(which).setPicture(pair(which).normal);
+}
+
+void PlayFrm::Cmdplay_Click()
+{
+    common::PlayClickSound();
+    PlayWindow& w = *window_;
+    const auto resume = static_cast<platform::Flag>(toFlag(toFlag(w.CmdStop().isEnabled()) == kTrue)
+                                & toFlag(toFlag(w.CmdPause().isEnabled()) == kFalse));
+    if (resume != kFalse) {
+        w.Timer1().setEnabled(true);
+        w.CmdPause().setEnabled(true);
+        return;
+    }
+    InitPlay();
+    const QString playSound = platform::dataFilePath(common::kPlaySoundFile);
+    if (platform::fileExists(playSound))
+        platform::soundPlayer().playAsync(playSound);
+    w.CmdPause().setEnabled(true);
+    w.CmdStop().setEnabled(true);
+}
+
+void PlayFrm::CmdPause_Click()
+{
+    common::PlayClickSound();
+    window_->Timer1().setEnabled(false);
+    window_->CmdPause().setEnabled(false);
+}
+
+void PlayFrm::CmdStop_Click()
+{
+    common::PlayClickSound();
+    window_->Timer1().setEnabled(false);
+    window_->CmdStop().setEnabled(false);
+    window_->CmdPause().setEnabled(false);
+}
+
+void PlayFrm::CmdExit_Click()
+{
+    common::PlayClickSound();
+    window_->form().unload();
+}
+
+void PlayFrm::InitPlay()
+{
+    timeline_.resetCounters();
+    window_->Timer1().setEnabled(true);
+    timeline_.resetSprites();
+    SceneCanvas canvas{window_->form().backBuffer(), window_->pictures()};
+    PrintPoem(canvas);
+}
+
+void PlayFrm::endRun()
+{
+    window_->Timer1().setEnabled(false);
+    window_->CmdPause().setEnabled(false);
+    window_->CmdStop().setEnabled(false);
+}
+
+void PlayFrm::Timer1_Timer()
+{
+    if (!window_)
+        return;
+    platform::Form& form = window_->form();
+    SceneCanvas canvas{form.backBuffer(), window_->pictures()};
+
+    form.clearBackBuffer();
+    timeline_.drawScene(canvas);
+    if (timeline_.Bird(1).BlnStop() == kTrue)
+        endRun();
+    const SpriteRun result = timeline_.drawSpritesAndCount(canvas);
+    form.showBackBuffer();
+
+    if (result == SpriteRun::Overflow) {
+        // The run cannot go on; it ends here with what it has drawn.
+        endRun();
+        platform::showErrorMessage(overflowMessage());
+    }
+}
+
+QString PlayFrm::overflowMessage()
+{
+    return QStringLiteral("动画中的位置超出了范围，播放已停止。");
+}
+
+} // namespace qelmora::scene

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scene/ScenePictures.h"
+
+#include <QImage>
+
+namespace qelmora::scene {
+
+// What the scene draws with: the page's back buffer (the inside of the
+// page, 659 x 506 in RGB32) as the destination of every copy, and the
+// page's hidden picture boxes as their sources. The page hands it to the
+// painting procedures and to the sprites at every tick; none of them keeps
+// it.
+struct SceneCanvas {
+    QImage& page;
+    ScenePictures& pictures;
+};
+
+} // namespace qelmora::scene

@@ -1,0 +1,148 @@
+#include "scene/ScenePainting.h"
+
+#include "platform/BlockCopy.h"
+#include "scene/SceneCanvas.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+
+namespace qelmora::scene {
+
+using platform::Int16;
+using platform::PictureBox;
+using platform::RasterOp;
+
+namespace {
+constexpr int kBandStride = 3;
+constexpr int kBandLastRowOffset = 3; // a band covers rows y to y + 3
+
+constexpr int kTingX = 418;
+constexpr int kTingY = 378;
+
+constexpr int kPoemX = 420;
+constexpr int kPoemY = 20;
+constexpr int kPoemLineRows = 24;
+
+struct HehuaPlace {
+    int picture;
+    Int16 x;
+    Int16 y;
+};
+// In drawing order: a later picture lies over an earlier one.
+constexpr std::array<HehuaPlace, 20> kHehuaPlaces{{
+    {0, 50, 280},  {1, 100, 330}, {4, 20, 400},  {1, 120, 300}, {1, 590, 320},
+    {0, 200, 260}, {0, 300, 310}, {2, 350, 340}, {0, 410, 320}, {3, 460, 400},
+    {2, 10, 390},  {4, 300, 400}, {3, 220, 430}, {2, 100, 460}, {3, 150, 405},
+    {4, 60, 480},  {0, 200, 360}, {4, 160, 460}, {3, 40, 450},  {4, 80, 360},
+}};
+
+constexpr std::array<const char16_t*, 6> kPoemLines{{
+    u"常记溪亭日暮，",
+    u"沉醉不知归路，",
+    u"兴尽晚回舟，",
+    u"误入藕花深处。",
+    u"争渡，争渡，",
+    u"惊起一滩鸥鹭。",
+}};
+
+// Fills the box from (0, top) to (right, bottom), both corners included,
+// clipped to the page, straight into its rows.
+void fillBox(QImage& page, int right, int top, int bottom, QRgb color)
+{
+    const int lastColumn = std::min(right, page.width() - 1);
+    const int firstRow = std::max(top, 0);
+    const int lastRow = std::min(bottom, page.height() - 1);
+    if (lastColumn < 0)
+        return;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        auto* pixels = reinterpret_cast<quint32*>(page.scanLine(row));
+        std::fill_n(pixels, lastColumn + 1, color);
+    }
+}
+
+QRgb bandColor(int red, int green, int blue)
+{
+    // Channels past the 8-bit range count as their limit.
+    return qRgb(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+}
+} // namespace
+
+void DrawSky(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, const Int16& iBlueStep)
+{
+    QImage& page = canvas.page;
+    if (page.format() != QImage::Format_RGB32)
+        return;
+    const Int16 bound = platform::roundHalfEvenToInt16(page.height() / 2.0).value_or(0);
+    // The channels are kept wider than 16 bits so that no step can wrap them.
+    int red = 0;
+    int green = 0;
+    int blue = 255;
+    for (int y = 0; y <= bound; y += kBandStride) {
+        const int width = page.width();
+        fillBox(page, width, y, y + kBandLastRowOffset, bandColor(red, green, blue));
+        if (red < 250)
+            red += iRedStep;
+        green = iGreen;
+        if (blue > 10)
+            blue -= iBlueStep;
+    }
+}
+
+void DrawPic(SceneCanvas& canvas, const Int16& x, const Int16& y, const PictureBox& box)
+{
+    platform::blockCopy(canvas.page, x, y, box.width(), box.height(), box.bitmap(), 0, 0, RasterOp::SourceCopy);
+}
+
+void DrawHehua(SceneCanvas& canvas)
+{
+    for (const HehuaPlace& place : kHehuaPlaces)
+        DrawPic(canvas, place.x, place.y, canvas.pictures.PicHehua(place.picture));
+}
+
+void DrawSun(SceneCanvas& canvas, Int16& iSunX, Int16& iSunY, const Int16& iCut)
+{
+    iSunX = static_cast<Int16>(iSunX + 1);
+    iSunY = static_cast<Int16>(iSunY + 1);
+    const PictureBox& mask = canvas.pictures.Picson(0);
+    if (mask.height() - iCut > 0) {
+        platform::blockCopy(canvas.page, iSunX, iSunY, mask.width(), mask.height() - iCut, mask.bitmap(), 0, 0,
+                            RasterOp::SourceAnd);
+    }
+    const PictureBox& image = canvas.pictures.Picson(1);
+    if (image.height() - iCut > 0) {
+        platform::blockCopy(canvas.page, iSunX, iSunY, image.width(), image.height() - iCut, image.bitmap(), 0, 0,
+                            RasterOp::SourcePaint);
+    }
+}
+
+void PrintPoem(SceneCanvas& canvas)
+{
+    for (int box = 0; box < 2; ++box) {
+        PictureBox& text = canvas.pictures.Pictext(box);
+        for (const char16_t* line : kPoemLines)
+            text.print(QString::fromUtf16(line));
+    }
+}
+
+void ShowPoem(SceneCanvas& canvas, const Int16& iLastLine)
+{
+    const int rows = std::min((iLastLine + 1) * kPoemLineRows, ScenePictures::kTextHeight);
+    if (rows <= 0)
+        return;
+    platform::blockCopy(canvas.page, kPoemX, kPoemY, ScenePictures::kTextWidth, rows,
+                        canvas.pictures.Pictext(0).bitmap(), 0, 0, RasterOp::SourceAnd);
+    platform::blockCopy(canvas.page, kPoemX, kPoemY, ScenePictures::kTextWidth, rows,
+                        canvas.pictures.Pictext(1).bitmap(), 0, 0, RasterOp::SourcePaint);
+}
+
+void DrawScene(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, const Int16& iBlueStep)
+{
+    DrawSky(canvas, iRedStep, iGreen, iBlueStep);
+    const PictureBox& ting = canvas.pictures.Picting();
+    platform::blockCopy(canvas.page, kTingX, kTingY, ting.width(), ting.height(), ting.bitmap(), 0, 0,
+                        RasterOp::SourceCopy);
+    DrawHehua(canvas);
+}
+
+} // namespace qelmora::scene
