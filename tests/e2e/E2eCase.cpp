@@ -22,6 +22,38 @@ QImage designPicture(const QString& relativePath)
     return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
+::testing::AssertionResult handCursorShows(const std::optional<CursorImage>& cursor, const char* where)
+{
+    const QImage hand = QImage(QStringLiteral(QELMORA_E2E_SOURCE_DIR "/assets/start/hand.cur"))
+                            .convertToFormat(QImage::Format_ARGB32);
+    if (hand.isNull())
+        return ::testing::AssertionFailure() << "assets/start/hand.cur cannot be read";
+    if (!cursor)
+        return ::testing::AssertionFailure() << where << ": the X server reports no cursor";
+    if (cursor->image.size() != hand.size() || cursor->hotSpot != QPoint(6, 0))
+        return ::testing::AssertionFailure()
+               << where << ": expected the hand cursor, 32 x 32 with its hot spot at (6, 0), saw a cursor of "
+               << cursor->image.width() << " x " << cursor->image.height() << " with its hot spot at ("
+               << cursor->hotSpot.x() << ", " << cursor->hotSpot.y() << ")";
+    // Same outline: opaque where the hand is, and white inside, black on
+    // the edge.
+    int differing = 0;
+    for (int y = 0; y < hand.height(); ++y) {
+        for (int x = 0; x < hand.width(); ++x) {
+            const QRgb expected = hand.pixel(x, y);
+            const QRgb seen = cursor->image.pixel(x, y);
+            const bool expectedOpaque = qAlpha(expected) >= 128;
+            const bool seenOpaque = qAlpha(seen) >= 128;
+            if (expectedOpaque != seenOpaque || (expectedOpaque && (qGray(expected) >= 128) != (qGray(seen) >= 128)))
+                ++differing;
+        }
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << where << ": the cursor is 32 x 32 with its hot spot at (6, 0), but "
+                                         << differing << " of its 1024 pixels differ from hand.cur";
+}
+
 void E2eCase::SetUp()
 {
     QString error;

@@ -41,6 +41,10 @@ bool waitFor(int timeoutMs, Condition&& condition, int pollMs = 15)
 // screenshots with.
 QImage designPicture(const QString& relativePath);
 
+// The cursor is the program's hand cursor, hand.cur, with its hot spot at
+// (6, 0).
+::testing::AssertionResult handCursorShows(const std::optional<CursorImage>& cursor, const char* where);
+
 // A case: its own Xvfb, the program copied into a directory of its own and
 // started there, and the start page found on the screen.
 class E2eCase : public ::testing::Test {

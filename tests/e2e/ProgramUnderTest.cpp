@@ -1,5 +1,7 @@
 #include "e2e/ProgramUnderTest.h"
 
+#include "e2e/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,9 @@ namespace qelmora::e2e {
 
 namespace {
 constexpr int kStartTimeoutMs = 10000;
-constexpr int kStopTimeoutMs = 5000;
+// A program that does not end on SIGTERM within this is killed.
+constexpr int kTerminateTimeoutMs = 1000;
+constexpr int kKillTimeoutMs = 5000;
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -23,9 +27,9 @@ ProgramUnderTest::~ProgramUnderTest()
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.terminate();
-    if (!process_.waitForFinished(kStopTimeoutMs)) {
+    if (!process_.waitForFinished(kTerminateTimeoutMs)) {
         process_.kill();
-        process_.waitForFinished(kStopTimeoutMs);
+        process_.waitForFinished(kKillTimeoutMs);
     }
 }
 
@@ -90,6 +94,7 @@ bool ProgramUnderTest::start(const QString& displayName, const ProgramDirectory&
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(directory_.path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setChildProcessModifier(endWithTheDriver);
     process_.start(program, {});
     if (!process_.waitForStarted(kStartTimeoutMs)) {
         error = QStringLiteral("qelmora did not start: ") + process_.errorString();

@@ -1,7 +1,5 @@
 #include "e2e/MenuChecks.h"
 
-#include <QImageReader>
-
 namespace qelmora::e2e {
 namespace {
 
@@ -83,58 +81,26 @@ TEST_F(StartPage, HighlightFollowsTheMouseByTheStateTable)
 }
 
 #if QELMORA_E2E_HAS_START_PICTURES
-::testing::AssertionResult isHandCursor(const std::optional<CursorImage>& cursor, const char* where)
-{
-    const QImage hand = QImage(QStringLiteral(QELMORA_E2E_SOURCE_DIR "/assets/start/hand.cur"))
-                            .convertToFormat(QImage::Format_ARGB32);
-    if (hand.isNull())
-        return ::testing::AssertionFailure() << "assets/start/hand.cur cannot be read";
-    if (!cursor)
-        return ::testing::AssertionFailure() << where << ": the X server reports no cursor";
-    if (cursor->image.size() != hand.size() || cursor->hotSpot != QPoint(6, 0))
-        return ::testing::AssertionFailure()
-               << where << ": expected the hand cursor, 32 x 32 with its hot spot at (6, 0), saw a cursor of "
-               << cursor->image.width() << " x " << cursor->image.height() << " with its hot spot at ("
-               << cursor->hotSpot.x() << ", " << cursor->hotSpot.y() << ")";
-    // Same outline: opaque where the hand is, and white inside, black on
-    // the edge.
-    int differing = 0;
-    for (int y = 0; y < hand.height(); ++y) {
-        for (int x = 0; x < hand.width(); ++x) {
-            const QRgb expected = hand.pixel(x, y);
-            const QRgb seen = cursor->image.pixel(x, y);
-            const bool expectedOpaque = qAlpha(expected) >= 128;
-            const bool seenOpaque = qAlpha(seen) >= 128;
-            if (expectedOpaque != seenOpaque || (expectedOpaque && (qGray(expected) >= 128) != (qGray(seen) >= 128)))
-                ++differing;
-        }
-    }
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << where << ": the cursor is 32 x 32 with its hot spot at (6, 0), but "
-                                         << differing << " of its 1024 pixels differ from hand.cur";
-}
-
 TEST_F(StartPage, HandCursorShowsOverAnEntryFromItsFirstHighlightOn)
 {
     ASSERT_NO_FATAL_FAILURE(launch());
     moveTo(layout::kBareStartPage);
     ASSERT_TRUE(menuStays(kNoEntry));
-    EXPECT_FALSE(isHandCursor(x().cursor(), "start page, bare page")) << "start page: the hand over the bare page";
+    EXPECT_FALSE(handCursorShows(x().cursor(), "start page, bare page")) << "start page: the hand over the bare page";
 
     moveTo(layout::menuEntryCentre(2));
     ASSERT_TRUE(waitForMenu(2));
-    waitFor(kReactTimeoutMs, [&] { return bool(isHandCursor(x().cursor(), "")); });
-    EXPECT_TRUE(isHandCursor(x().cursor(), "start page, menu entry 2"));
+    waitFor(kReactTimeoutMs, [&] { return bool(handCursorShows(x().cursor(), "")); });
+    EXPECT_TRUE(handCursorShows(x().cursor(), "start page, menu entry 2"));
 
     // The pointer picture, once given, stays with the label.
     moveTo(layout::kBareStartPage);
     ASSERT_TRUE(waitForMenu(kNoEntry));
-    EXPECT_FALSE(isHandCursor(x().cursor(), "start page, bare page")) << "start page: the hand over the bare page";
+    EXPECT_FALSE(handCursorShows(x().cursor(), "start page, bare page")) << "start page: the hand over the bare page";
     moveTo(layout::menuEntryCentre(2) + QPoint(20, 0));
     ASSERT_TRUE(waitForMenu(2));
-    waitFor(kReactTimeoutMs, [&] { return bool(isHandCursor(x().cursor(), "")); });
-    EXPECT_TRUE(isHandCursor(x().cursor(), "start page, menu entry 2 again"));
+    waitFor(kReactTimeoutMs, [&] { return bool(handCursorShows(x().cursor(), "")); });
+    EXPECT_TRUE(handCursorShows(x().cursor(), "start page, menu entry 2 again"));
 }
 #else
 TEST_F(StartPage, HandCursorShowsOverAnEntryFromItsFirstHighlightOn)

@@ -1,5 +1,7 @@
 #include "e2e/VirtualScreen.h"
 
+#include "e2e/ChildProcess.h"
+
 #include <QStandardPaths>
 
 namespace qelmora::e2e {
@@ -27,6 +29,7 @@ std::unique_ptr<VirtualScreen> VirtualScreen::start(QString& error)
                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                          QStringLiteral("-noreset")});
     server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setChildProcessModifier(endWithTheDriver);
     server.start();
     if (!server.waitForStarted(kStartTimeoutMs)) {
         error = QStringLiteral("Xvfb did not start: ") + server.errorString();
