@@ -137,7 +137,8 @@ std::vector<TopWindow> E2eCase::windowsAboveStartPage() const
     std::vector<TopWindow> above;
     bool startSeen = false;
     for (const TopWindow& window : session_->topWindows()) {
-        if (startSeen)
+        // A tooltip over a button is no page.
+        if (startSeen && !window.overrideRedirect)
             above.push_back(window);
         startSeen = startSeen || window.id == startWindow_.id;
     }

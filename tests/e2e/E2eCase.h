@@ -68,7 +68,7 @@ protected:
     void clickAt(QPoint insidePoint);
 
     // The windows over the start page: every mapped top-level window
-    // stacked above it.
+    // stacked above it, tooltips left out.
     std::vector<TopWindow> windowsAboveStartPage() const;
     // Waits until exactly one page window lies over the start page, with
     // the start page's own geometry; fatal failure otherwise.

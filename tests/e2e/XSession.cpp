@@ -151,6 +151,7 @@ std::vector<TopWindow> XSession::topWindows() const
         window.geometry = QRect(attributes.x + attributes.border_width, attributes.y + attributes.border_width,
                                 attributes.width, attributes.height);
         window.name = readNameProperty(display_, children[i]);
+        window.overrideRedirect = attributes.override_redirect != 0;
         windows.push_back(window);
     }
     if (children)

@@ -18,6 +18,9 @@ struct TopWindow {
     unsigned long id = 0;
     QRect geometry; // in screen pixels, border excluded
     QString name;   // _NET_WM_NAME, or WM_NAME
+    // Tooltips and popups bypass window management; pages and message
+    // boxes do not.
+    bool overrideRedirect = false;
 };
 
 // The cursor the X server shows now.
