@@ -19,7 +19,6 @@ struct SceneCanvas;
 class SceneTimeline {
 public:
     static constexpr int kBirdCount = 9;
-    static constexpr platform::Int16 kLastFrame = 154;
 
     struct SkyArguments {
         platform::Int16 iRedStep;

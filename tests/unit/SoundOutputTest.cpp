@@ -109,7 +109,6 @@ TEST_F(SoundOutputTest, AFileThatCannotBePlayedPlaysTheDefaultSound)
     player.playAsync(dir.filePath("broken.wav"));
     QThread::msleep(500);
     const std::vector<int> peaks = peaksPer10Ms(recorded());
-    if (!QFile::exists(":/sound/default.wav"))
-        GTEST_SKIP() << "the program's default sound is not built in";
+    ASSERT_TRUE(QFile::exists(":/sound/default.wav"));
     EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), 1000);
 }

@@ -82,6 +82,7 @@ TEST_F(StartPageTest, DesignPlacesInPixels)
 TEST_F(StartPageTest, MenuHighlightFollowsTheStateTable)
 {
     ASSERT_EQ(highlighted(), -1);
+    ASSERT_TRUE(page.sharedPictures().ImgMouse());
     for (int i = 0; i < app::StartFrm::kMenuEntries; ++i)
         EXPECT_FALSE(page.Lblmeun(i).mousePointerPicture()) << "no pointer picture before the first highlight";
 
@@ -200,4 +201,21 @@ TEST_F(StartPageTest, AClickedEntryStaysHighlightedUntilTheNextMove)
     EXPECT_EQ(highlighted(), 1);
     page.Form_MouseMove();
     EXPECT_EQ(highlighted(), -1);
+}
+
+TEST(SharedPictures, TheHiddenPicturesOfTheStartPage)
+{
+    const common::SharedPictures shared;
+    for (int i : {0, 1}) {
+        ASSERT_TRUE(shared.Imgexit()[i]) << i;
+        ASSERT_TRUE(shared.Imgview()[i]) << i;
+        EXPECT_EQ(shared.Imgexit()[i]->size(), QSize(75, 59));
+        EXPECT_EQ(shared.Imgview()[i]->size(), QSize(65, 56));
+    }
+    EXPECT_NE(shared.Imgexit()[0]->handle(), shared.Imgexit()[1]->handle());
+    ASSERT_TRUE(shared.ImgMouse());
+    EXPECT_TRUE(shared.ImgMouse()->isCursor());
+    EXPECT_EQ(shared.ImgMouse()->size(), QSize(32, 32));
+    EXPECT_EQ(shared.ImgMouse()->hotSpot(), QPoint(6, 0));
+    EXPECT_EQ(shared.ImgMouse()->cursor().hotSpot(), QPoint(6, 0));
 }
