@@ -14,7 +14,7 @@ PACKAGES=(
   libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
-  xvfb xauth x11-utils libx11-dev libxtst-dev
+  xvfb xauth x11-utils libx11-dev libxtst-dev libxfixes-dev
   clang libclang-rt-14-dev
 )
 
