@@ -17,8 +17,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
-  fonts-noto-cjk fonts-arphic-ukai
-  xvfb xauth x11-utils libx11-dev libxtst-dev
+  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
+  xvfb xauth x11-utils libx11-dev libxtst-dev libxfixes-dev
   clang libclang-rt-14-dev
 )
 

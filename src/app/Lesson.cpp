@@ -1,10 +1,25 @@
 #include "app/Lesson.h"
 
+#include "pages/SikaoFrm.h"
+#include "pages/SubFrm.h"
+#include "pages/UseFrm.h"
+#include "pages/XiaojieFrm.h"
 #include "scene/PlayFrm.h"
 
 #include <QCoreApplication>
 
 namespace qelmora::app {
+
+namespace {
+// A page object is made at its first showing and kept for the run.
+template <typename Page>
+Page& pageObject(std::unique_ptr<Page>& page, const common::SharedPictures& shared)
+{
+    if (!page)
+        page = std::make_unique<Page>(shared);
+    return *page;
+}
+} // namespace
 
 Lesson::Lesson()
     : startFrm_(*this)
@@ -23,17 +38,19 @@ void Lesson::showPage(MenuPage page)
 {
     switch (page) {
     case MenuPage::PoetIntroduction:
+        pageObject(subfrm_, startFrm_.sharedPictures()).Show();
         break;
     case MenuPage::Animation:
-        if (!playFrm_)
-            playFrm_ = std::make_unique<scene::PlayFrm>(startFrm_.sharedPictures());
-        playFrm_->showModal();
+        pageObject(playFrm_, startFrm_.sharedPictures()).showModal();
         break;
     case MenuPage::Questions:
+        pageObject(sikaoFrm_, startFrm_.sharedPictures()).Show();
         break;
     case MenuPage::Summary:
+        pageObject(xiaojiefrm_, startFrm_.sharedPictures()).Show();
         break;
     case MenuPage::Instructions:
+        pageObject(useFrm_, startFrm_.sharedPictures()).Show();
         break;
     }
 }

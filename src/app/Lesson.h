@@ -9,6 +9,13 @@ namespace qelmora::scene {
 class PlayFrm;
 }
 
+namespace qelmora::pages {
+class SikaoFrm;
+class SubFrm;
+class UseFrm;
+class XiaojieFrm;
+} // namespace qelmora::pages
+
 namespace qelmora::app {
 
 // The running program: the start page and the pages its menu opens. Each
@@ -30,6 +37,10 @@ public:
 private:
     StartFrm startFrm_;
     std::unique_ptr<scene::PlayFrm> playFrm_;
+    std::unique_ptr<pages::SubFrm> subfrm_;
+    std::unique_ptr<pages::SikaoFrm> sikaoFrm_;
+    std::unique_ptr<pages::XiaojieFrm> xiaojiefrm_;
+    std::unique_ptr<pages::UseFrm> useFrm_;
 };
 
 } // namespace qelmora::app

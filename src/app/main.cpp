@@ -11,6 +11,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qelmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Qelmora"));
+    // The start page is a tool window (no taskbar entry), which Qt does not
+    // count as a window that keeps the program running: closing a message
+    // box over it would end the program. It ends through its quit entry only.
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
     qelmora::platform::installFontSubstitutions();
 

@@ -9,4 +9,11 @@ SharedPictures::SharedPictures()
 {
 }
 
+SharedPictures::SharedPictures(HoverPicturePair imgExit, HoverPicturePair imgView, platform::PictureRef imgMouse)
+    : imgExit_(std::move(imgExit))
+    , imgView_(std::move(imgView))
+    , imgMouse_(std::move(imgMouse))
+{
+}
+
 } // namespace qelmora::common

@@ -10,6 +10,8 @@ namespace qelmora::common {
 class SharedPictures {
 public:
     SharedPictures();
+    // Pictures given directly, as tests build them.
+    SharedPictures(HoverPicturePair imgExit, HoverPicturePair imgView, platform::PictureRef imgMouse);
 
     const HoverPicturePair& Imgexit() const { return imgExit_; }
     const HoverPicturePair& Imgview() const { return imgView_; }

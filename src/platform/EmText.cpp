@@ -28,7 +28,12 @@ QStringList wrap(const QString& text, const QFont& font, qreal width)
 {
     if (width <= 0 || text.isEmpty())
         return {text};
-    QTextLayout layout(text, font);
+    // Only the advances count, as in the design's measure: a slanted last
+    // letter may reach past the line's end, so italic lines are broken as
+    // their upright letters would be.
+    QFont upright(font);
+    upright.setItalic(false);
+    QTextLayout layout(text, upright);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

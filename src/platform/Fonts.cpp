@@ -13,7 +13,7 @@ void installFontSubstitutions()
         return;
     installed = true;
     QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               QStringList() << QStringLiteral("Noto Serif CJK SC") << QStringLiteral("AR PL UMing CN"));
+                               QStringList() << QStringLiteral("AR PL UMing CN") << QStringLiteral("Noto Serif CJK SC"));
     QFont::insertSubstitutions(QStringLiteral("黑体"),
                                QStringList() << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("WenQuanYi Zen Hei"));
     QFont::insertSubstitutions(QStringLiteral("方正魏碑简体"),

@@ -15,8 +15,9 @@ struct FontSpec {
 };
 
 // The design faces are Windows faces; on this desktop they are mapped once
-// to installed CJK faces of the same character (serif for 宋体, sans for
-// 黑体, brush script for 方正魏碑简体).
+// to installed CJK faces of the same character: 宋体 to a Ming face whose
+// Latin letters are half an em wide, as the design's layouts expect; 黑体 to
+// a sans face; 方正魏碑简体 to a brush script face.
 void installFontSubstitutions();
 
 // The Qt font for a design font, sized in pixels at the design resolution.

@@ -25,8 +25,8 @@ bool SdlSoundPlayer::openDevice()
     if (state_ != DeviceState::NotTried)
         return state_ == DeviceState::Open;
     state_ = DeviceState::Unavailable;
-    // SDL would catch SIGTERM and SIGINT as quit events that nobody reads,
-    // and the program would no longer end when asked to.
+    // The program's own signal handling stays in place: SDL would otherwise
+    // swallow SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;

@@ -1,0 +1,209 @@
+#include "e2e/E2eCase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <cstdio>
+
+namespace qelmora::e2e {
+
+namespace {
+constexpr Colour kMenuBlue = Colour::of(0, 0, 255);
+
+bool isPageSized(const TopWindow& window)
+{
+    return window.geometry.size() == layout::kWindowSize;
+}
+} // namespace
+
+QImage designPicture(const QString& relativePath)
+{
+    QImage picture(QDir(QStringLiteral(QELMORA_E2E_SOURCE_DIR)).filePath(relativePath));
+    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+::testing::AssertionResult handCursorShows(const std::optional<CursorImage>& cursor, const char* where)
+{
+    const QImage hand = QImage(QStringLiteral(QELMORA_E2E_SOURCE_DIR "/assets/start/hand.cur"))
+                            .convertToFormat(QImage::Format_ARGB32);
+    if (hand.isNull())
+        return ::testing::AssertionFailure() << "assets/start/hand.cur cannot be read";
+    if (!cursor)
+        return ::testing::AssertionFailure() << where << ": the X server reports no cursor";
+    if (cursor->image.size() != hand.size() || cursor->hotSpot != QPoint(6, 0))
+        return ::testing::AssertionFailure()
+               << where << ": expected the hand cursor, 32 x 32 with its hot spot at (6, 0), saw a cursor of "
+               << cursor->image.width() << " x " << cursor->image.height() << " with its hot spot at ("
+               << cursor->hotSpot.x() << ", " << cursor->hotSpot.y() << ")";
+    // Same outline: opaque where the hand is, and white inside, black on
+    // the edge.
+    int differing = 0;
+    for (int y = 0; y < hand.height(); ++y) {
+        for (int x = 0; x < hand.width(); ++x) {
+            const QRgb expected = hand.pixel(x, y);
+            const QRgb seen = cursor->image.pixel(x, y);
+            const bool expectedOpaque = qAlpha(expected) >= 128;
+            const bool seenOpaque = qAlpha(seen) >= 128;
+            if (expectedOpaque != seenOpaque || (expectedOpaque && (qGray(expected) >= 128) != (qGray(seen) >= 128)))
+                ++differing;
+        }
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << where << ": the cursor is 32 x 32 with its hot spot at (6, 0), but "
+                                         << differing << " of its 1024 pixels differ from hand.cur";
+}
+
+void E2eCase::SetUp()
+{
+    QString error;
+    screen_ = VirtualScreen::start(error);
+    ASSERT_TRUE(screen_) << error.toStdString();
+    session_ = std::make_unique<XSession>(screen_->displayName());
+    ASSERT_TRUE(session_->isOpen()) << session_->error().toStdString();
+}
+
+void E2eCase::TearDown()
+{
+    if (HasFailure() && session_ && session_->isOpen()) {
+        const QImage screen = session_->grab(QRect(0, 0, VirtualScreen::kWidth, VirtualScreen::kHeight));
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QDir().mkpath(QStringLiteral(QELMORA_E2E_FAILURE_DIR));
+        const QString path = QDir(QStringLiteral(QELMORA_E2E_FAILURE_DIR))
+                                 .filePath(QStringLiteral("%1.%2.png")
+                                               .arg(QString::fromLatin1(info->test_suite_name()),
+                                                    QString::fromLatin1(info->name()))
+                                               .replace(QLatin1Char('/'), QLatin1Char('_')));
+        if (screen.save(path))
+            std::printf("screen at the failure: %s\n", qPrintable(path));
+    }
+    if (program_) {
+        const QString output = program_->output().trimmed();
+        if (HasFailure() && !output.isEmpty())
+            std::printf("qelmora's output:\n%s\n", qPrintable(output));
+    }
+    program_.reset();
+    session_.reset();
+    screen_.reset();
+}
+
+void E2eCase::launch(const ProgramDirectory& setup)
+{
+    program_ = std::make_unique<ProgramUnderTest>();
+    QString error;
+    ASSERT_TRUE(program_->start(screen_->displayName(), setup, error)) << error.toStdString();
+
+    // Park the pointer in the screen's corner, off every page.
+    x().movePointer({0, 0});
+    const bool mapped = waitFor(kShowTimeoutMs, [&] {
+        for (const TopWindow& window : x().topWindows()) {
+            if (isPageSized(window)) {
+                startWindow_ = window;
+                return true;
+            }
+        }
+        return !program_->isRunning();
+    });
+    ASSERT_TRUE(mapped && program_->isRunning())
+        << "start page: no window of 661 x 508 appeared within " << kShowTimeoutMs << " ms"
+        << (program_->isRunning() ? "" : "; the program ended");
+    const bool drawn = waitFor(kShowTimeoutMs, [&] {
+        return kMenuBlue.matches(inside().pixel(layout::kShapeBetweenFirstEntries));
+    });
+    ASSERT_TRUE(drawn) << pixelIs(inside(), {"start page", "the menu's shape between entries 0 and 1"},
+                                  layout::kShapeBetweenFirstEntries, kMenuBlue)
+                              .message();
+}
+
+QImage E2eCase::inside()
+{
+    lastShot_ = x().grab(QRect(insideOrigin(), layout::kInsideSize));
+    return lastShot_;
+}
+
+void E2eCase::moveTo(QPoint insidePoint)
+{
+    x().movePointer(insideOrigin() + insidePoint);
+}
+
+void E2eCase::clickAt(QPoint insidePoint)
+{
+    moveTo(insidePoint);
+    x().click();
+}
+
+std::vector<TopWindow> E2eCase::windowsAboveStartPage() const
+{
+    std::vector<TopWindow> above;
+    bool startSeen = false;
+    for (const TopWindow& window : session_->topWindows()) {
+        // A tooltip over a button is no page.
+        if (startSeen && !window.overrideRedirect)
+            above.push_back(window);
+        startSeen = startSeen || window.id == startWindow_.id;
+    }
+    return above;
+}
+
+TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
+{
+    std::vector<TopWindow> above;
+    waitFor(kShowTimeoutMs, [&] {
+        above = windowsAboveStartPage();
+        return !above.empty() || !program_->isRunning();
+    });
+    [&] {
+        ASSERT_TRUE(program_->isRunning()) << page.toStdString() << ": the program ended instead of showing the page";
+        ASSERT_EQ(above.size(), 1u) << page.toStdString() << ": expected one window over the start page, saw "
+                                    << above.size();
+        const QRect& seen = above.front().geometry;
+        ASSERT_EQ(seen, startWindow_.geometry)
+            << page.toStdString() << ": expected the page's window exactly over the start page at ("
+            << startWindow_.geometry.x() << ", " << startWindow_.geometry.y() << ") 661 x 508, saw it at ("
+            << seen.x() << ", " << seen.y() << ") " << seen.width() << " x " << seen.height();
+    }();
+    return above.empty() ? TopWindow{} : above.front();
+}
+
+::testing::AssertionResult E2eCase::waitForStartPageOnTop(const QString& page)
+{
+    std::vector<TopWindow> above;
+    const bool closed = waitFor(kShowTimeoutMs, [&] {
+        above = windowsAboveStartPage();
+        return above.empty() || !program_->isRunning();
+    });
+    if (!program_->isRunning())
+        return ::testing::AssertionFailure() << page.toStdString() << ": the program ended";
+    bool startShown = false;
+    for (const TopWindow& window : x().topWindows())
+        startShown = startShown || window.id == startWindow_.id;
+    if (!startShown) {
+        // Gone with the whole program, most likely: say how it ended.
+        const std::optional<ProgramExit> exit = program_->waitForExit(kReactTimeoutMs);
+        auto result = ::testing::AssertionFailure();
+        result << page.toStdString() << ": the start page is no longer shown";
+        if (exit)
+            result << "; the program ended with exit status " << exit->code
+                   << (exit->status == QProcess::CrashExit ? " (crashed)" : "");
+        return result;
+    }
+    if (!closed)
+        return ::testing::AssertionFailure() << page.toStdString() << ": " << above.size()
+                                             << " window(s) still over the start page after " << kShowTimeoutMs
+                                             << " ms";
+    return ::testing::AssertionSuccess();
+}
+
+QImage E2eCase::pageBackground() const
+{
+    QImage background(layout::kInsideSize, QImage::Format_RGB32);
+    background.fill(QColor(0, 128, 0));
+    const QImage picture(QDir(program_->directory()).filePath(QStringLiteral("green.bmp")));
+    if (!picture.isNull()) {
+        QPainter painter(&background);
+        painter.drawImage(0, 0, picture);
+    }
+    return background;
+}
+
+} // namespace qelmora::e2e

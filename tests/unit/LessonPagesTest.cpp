@@ -1,0 +1,324 @@
+#include "LessonTestSupport.h"
+#include "app/Lesson.h"
+#include "common/DataFileNames.h"
+#include "pages/SikaoFrm.h"
+#include "pages/SubFrm.h"
+#include "pages/XiaojieFrm.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "support/TestDoubles.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace qelmora;
+using platform::BackStyle;
+using platform::ColorValue;
+using platform::kFalse;
+using platform::kTrue;
+using qelmora::testing::RecordingSoundPlayer;
+using qelmora::testing::TemporaryProgramDirectory;
+
+namespace {
+constexpr ColorValue kButtonText = ColorValue::system(platform::SystemColor::ButtonText);
+
+struct FontExpectation {
+    int pixels;
+    bool bold;
+    bool italic;
+    bool underline;
+};
+
+void expectFont(const platform::Label& label, FontExpectation expected)
+{
+    const QFont& font = label.textFont();
+    EXPECT_EQ(font.pixelSize(), expected.pixels);
+    EXPECT_EQ(font.bold(), expected.bold);
+    EXPECT_EQ(font.italic(), expected.italic);
+    EXPECT_EQ(font.underline(), expected.underline);
+}
+
+class LessonPagesTest : public ::testing::Test {
+protected:
+    TemporaryProgramDirectory dir;
+    common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
+};
+} // namespace
+
+TEST_F(LessonPagesTest, PoetPageDesign)
+{
+    pages::SubFrm page(shared);
+    page.loadWindow();
+    const platform::Label& heading = page.lblChangshi(0);
+    const platform::Label& biography = page.lblChangshi(1);
+
+    // The heading grows to the right on one line.
+    EXPECT_EQ(heading.pos(), QPoint(200, 72));
+    EXPECT_EQ(heading.lines(), QStringList{"Feyrith简介"});
+    EXPECT_EQ(heading.height(), 48);
+    expectFont(heading, {48, true, false, true});
+    EXPECT_EQ(heading.textFont().family(), "方正魏碑简体");
+    EXPECT_EQ(heading.foreColor(), ColorValue::rgb(255, 0, 0));
+
+    // The biography keeps its size and wraps into five lines of at most fifteen characters.
+    EXPECT_EQ(biography.geometry(), QRect(80, 184, 504, 185));
+    expectFont(biography, {32, true, false, false});
+    EXPECT_EQ(biography.textFont().family(), "宋体");
+    EXPECT_EQ(biography.foreColor(), kButtonText);
+    EXPECT_EQ(biography.lines().size(), 5);
+    EXPECT_EQ(biography.lines().join(QString()), biography.caption());
+    EXPECT_LE(biography.lines().size() * 32, biography.height()) << "all lines within the label";
+
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(page.lblChangshi(i).backStyle(), BackStyle::Transparent) << i;
+    EXPECT_FALSE(heading.geometry().intersects(biography.geometry()));
+    EXPECT_FALSE(biography.geometry().intersects(page.Imgexit().geometry()));
+}
+
+TEST_F(LessonPagesTest, QuestionsPageDesignAfterLoad)
+{
+    pages::SikaoFrm page(shared);
+    page.loadWindow();
+
+    // Tops, and heights as the wrapped captions need them: question 1 and
+    // answers 1 and 2 take two lines.
+    const QRect expected[] = {
+        {88, 88, 467, 42}, {88, 144, 467, 40}, {88, 208, 467, 21},
+        {88, 240, 467, 40}, {88, 312, 467, 21}, {88, 352, 467, 20},
+    };
+    for (int i = 0; i < pages::SikaoFrm::kThinkLabels; ++i) {
+        SCOPED_TRACE(i);
+        const platform::Label& label = page.lblthink(i);
+        const bool question = i % 2 == 0;
+        EXPECT_EQ(label.geometry(), expected[i]);
+        expectFont(label, {question ? 21 : 20, false, false, false});
+        EXPECT_EQ(label.textFont().family(), question ? "黑体" : "宋体");
+        EXPECT_EQ(label.foreColor(), question ? ColorValue::rgb(128, 0, 0) : kButtonText);
+        EXPECT_EQ(label.backStyle(), BackStyle::Transparent);
+        EXPECT_EQ(label.isHidden(), !question) << "answers hidden after Load";
+        if (!question)
+            EXPECT_TRUE(label.caption().startsWith("　")) << "an answer begins with an ideographic space";
+        const int nextTop = i + 1 < pages::SikaoFrm::kThinkLabels ? expected[i + 1].top() : 392;
+        EXPECT_LT(label.geometry().bottom(), nextTop) << "ends above the next label";
+    }
+    EXPECT_EQ(page.lblthink(0).caption().left(2), "１．");
+    EXPECT_EQ(page.lblthink(5).caption(), "　“沉醉”一词。");
+    EXPECT_EQ(page.Imgview().geometry(), QRect(224, 392, 65, 56));
+    EXPECT_EQ(page.Imgview().picture().get(), shared.Imgview()[0].get());
+    EXPECT_EQ(page.BlnImgview(), kTrue);
+}
+
+TEST_F(LessonPagesTest, AnswersHiddenAtEveryLoadAndShownByTheClick)
+{
+    RecordingSoundPlayer sound;
+    dir.write(common::kClickSoundFile, "RIFF");
+    pages::SikaoFrm page(shared);
+    auto answersShown = [&] {
+        int shown = 0;
+        for (int i : {1, 3, 5})
+            shown += page.lblthink(i).isHidden() ? 0 : 1;
+        return shown;
+    };
+
+    page.loadWindow();
+    EXPECT_EQ(answersShown(), 0);
+    std::vector<QRect> before;
+    for (int i = 0; i < pages::SikaoFrm::kThinkLabels; ++i)
+        before.push_back(page.lblthink(i).geometry());
+
+    page.Imgview_Click();
+    EXPECT_EQ(answersShown(), 3);
+    EXPECT_EQ(sound.played.size(), 1);
+    page.Imgview_Click(); // again: the sound, and nothing else
+    EXPECT_EQ(answersShown(), 3);
+    EXPECT_EQ(sound.played.size(), 2);
+    for (int i = 0; i < pages::SikaoFrm::kThinkLabels; ++i)
+        EXPECT_EQ(page.lblthink(i).geometry(), before[i]) << "showing the answers moves no label";
+    EXPECT_EQ(page.BlnImgview(), kTrue);
+    EXPECT_EQ(page.Imgview().picture().get(), shared.Imgview()[0].get());
+
+    // Leaving and coming back hides them again.
+    page.Imgview_MouseMove();
+    page.Imgexit_MouseMove();
+    page.Imgexit_Click();
+    page.loadWindow();
+    EXPECT_EQ(answersShown(), 0);
+    EXPECT_EQ(page.BlnImgview(), kTrue);
+    EXPECT_EQ(page.BlnImgexit(), kTrue);
+    EXPECT_EQ(page.Imgview().picture().get(), shared.Imgview()[0].get());
+    EXPECT_EQ(page.Imgexit().picture().get(), shared.Imgexit()[0].get());
+    // Load itself hides them, also within a showing.
+    page.ShowAnswers();
+    page.Load();
+    EXPECT_EQ(answersShown(), 0);
+}
+
+TEST_F(LessonPagesTest, QuestionsPageHoverFlagsAreIndependent)
+{
+    pages::SikaoFrm page(shared);
+    page.loadWindow();
+    enum class Event { MoveView, MoveExit, MovePage, MoveLabel };
+    struct Step {
+        Event event;
+        platform::Flag view;
+        platform::Flag exit;
+    };
+    const Step steps[] = {
+        {Event::MovePage, kTrue, kTrue},
+        {Event::MoveView, kFalse, kTrue},
+        {Event::MoveExit, kFalse, kFalse}, // straight from one image onto the other: both highlighted
+        {Event::MoveView, kFalse, kFalse},
+        {Event::MoveLabel, kFalse, kFalse},
+        {Event::MovePage, kTrue, kTrue},  // the bare page returns both
+        {Event::MoveExit, kTrue, kFalse},
+        {Event::MovePage, kTrue, kTrue},
+    };
+    for (const Step& step : steps) {
+        switch (step.event) {
+        case Event::MoveView: page.Imgview_MouseMove(); break;
+        case Event::MoveExit: page.Imgexit_MouseMove(); break;
+        case Event::MovePage: page.Form_MouseMove(); break;
+        case Event::MoveLabel: emit page.lblthink(0).mouseMoved(); break;
+        }
+        EXPECT_EQ(page.BlnImgview(), step.view);
+        EXPECT_EQ(page.BlnImgexit(), step.exit);
+        EXPECT_EQ(page.Imgview().picture().get(), shared.Imgview()[step.view == kTrue ? 0 : 1].get());
+        EXPECT_EQ(page.Imgexit().picture().get(), shared.Imgexit()[step.exit == kTrue ? 0 : 1].get());
+    }
+    EXPECT_EQ(page.Imgview().mousePointerPicture().get(), shared.ImgMouse().get());
+}
+
+TEST_F(LessonPagesTest, QuestionsPageRealMouseMovesOverHiddenAnswersAreOverThePage)
+{
+    pages::SikaoFrm page(shared);
+    page.loadWindow();
+    platform::Form& form = page.form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWidget* inside = form.surface();
+
+    QTest::mouseMove(inside, page.Imgview().geometry().center());
+    QTest::mouseMove(inside, page.Imgexit().geometry().center());
+    EXPECT_EQ(page.BlnImgview(), kFalse);
+    EXPECT_EQ(page.BlnImgexit(), kFalse);
+    QTest::mouseMove(inside, page.lblthink(4).geometry().center()); // a visible question
+    EXPECT_EQ(page.BlnImgexit(), kFalse);
+    QTest::mouseMove(inside, page.lblthink(5).geometry().center()); // where the hidden answer stands
+    EXPECT_EQ(page.BlnImgview(), kTrue);
+    EXPECT_EQ(page.BlnImgexit(), kTrue);
+    form.hide();
+}
+
+TEST_F(LessonPagesTest, SummaryChartDesign)
+{
+    pages::XiaojieFrm page(shared);
+    page.loadWindow();
+
+    EXPECT_EQ(page.Label1(0).pos(), QPoint(64, 128));
+    EXPECT_EQ(page.Label1(1).pos(), QPoint(64, 312));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(page.Label1(i).lines().size(), 1);
+        EXPECT_EQ(page.Label1(i).height(), 29);
+        expectFont(page.Label1(i), {29, true, false, false});
+        EXPECT_EQ(page.Label1(i).foreColor(), ColorValue::rgb(128, 0, 0));
+        EXPECT_EQ(page.Label1(i).backStyle(), BackStyle::Transparent);
+    }
+    EXPECT_EQ(page.Label1(0).caption().count("—>"), 4);
+
+    const QRect places[] = {
+        {168, 104, 41, 75}, {256, 72, 49, 147}, {448, 112, 41, 75},
+        {536, 64, 41, 147}, {352, 72, 49, 147}, {168, 272, 217, 115},
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const platform::Label& label = page.Label2(i);
+        EXPECT_EQ(label.geometry(), places[i]);
+        expectFont(label, {35, true, true, false});
+        EXPECT_EQ(label.foreColor(), kButtonText);
+        EXPECT_EQ(label.backStyle(), BackStyle::Transparent);
+    }
+    // The vertical texts: one character a line, from the top down.
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = page.Label2(i).caption();
+        QStringList oneEach;
+        for (QChar c : text)
+            oneEach << QString(c);
+        EXPECT_EQ(page.Label2(i).lines(), oneEach);
+    }
+    // Left to right the columns tell the story.
+    EXPECT_LT(page.Label2(1).x(), page.Label2(4).x());
+    EXPECT_LT(page.Label2(4).x(), page.Label2(2).x());
+
+    const QStringList feeling = page.Label2(5).lines();
+    ASSERT_EQ(feeling.size(), 3);
+    for (const QString& line : feeling)
+        EXPECT_TRUE(line.startsWith("热爱")) << line.toStdString();
+    EXPECT_EQ(feeling[2], "热爱美好事物");
+
+    // The bracket: upright at x 152 from row 288 to 368, strokes reaching x 168.
+    EXPECT_EQ(page.Line1().from(), QPoint(152, 288));
+    EXPECT_EQ(page.Line1().to(), QPoint(152, 368));
+    EXPECT_EQ(page.Line2().from(), QPoint(168, 288));
+    EXPECT_EQ(page.Line2().to(), QPoint(152, 288));
+    EXPECT_EQ(page.Line3().from(), QPoint(152, 368));
+    EXPECT_EQ(page.Line3().to(), QPoint(168, 368));
+}
+
+TEST_F(LessonPagesTest, SummaryMoveOverABracketLineIsOverThePage)
+{
+    pages::XiaojieFrm page(shared);
+    page.loadWindow();
+    platform::Form& form = page.form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWidget* inside = form.surface();
+
+    QTest::mouseMove(inside, page.Imgexit().geometry().center());
+    QTest::mouseMove(inside, page.Label2(3).geometry().center());
+    EXPECT_EQ(page.BlnImgexit(), kFalse);
+    QTest::mouseMove(inside, QPoint(152, 330)); // on the upright
+    EXPECT_EQ(page.BlnImgexit(), kTrue);
+    form.hide();
+}
+
+// Each menu entry opens its page modally; its return image brings the menu back.
+TEST_F(LessonPagesTest, MenuEntriesOpenTheirPagesAndReturn)
+{
+    dir.write(common::kReadmeFile, "说明\r\n");
+    app::Lesson lesson;
+    struct Entry {
+        app::MenuPage page;
+        QPoint imgexit;
+    };
+    const Entry entries[] = {
+        {app::MenuPage::PoetIntroduction, {288, 416}},
+        {app::MenuPage::Questions, {344, 392}},
+        {app::MenuPage::Summary, {288, 432}},
+        {app::MenuPage::Instructions, {288, 440}},
+        {app::MenuPage::Questions, {344, 392}}, // a second showing
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(static_cast<int>(entry.page));
+        bool clickedReturn = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(form) << "the page is shown modally";
+            auto* image = qobject_cast<platform::Image*>(form->surface()->childAt(entry.imgexit));
+            if (image && image->pos() == entry.imgexit) {
+                clickedReturn = true;
+                emit image->clicked();
+            }
+            if (!form->isUnloaded())
+                form->unload(); // never leave the test waiting
+        });
+        lesson.showPage(entry.page);
+        EXPECT_TRUE(clickedReturn);
+        qelmora::testing::processDeferredDeletes();
+    }
+}
