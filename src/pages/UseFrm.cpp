@@ -8,6 +8,7 @@
 #include "platform/Units.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace qelmora::pages {
@@ -32,9 +33,20 @@ void UseFrm::createControls(QWidget*)
 
 void UseFrm::Paint(QPainter& painter) const
 {
+    // Only what can show is drawn: no line below the page's inside, and no
+    // more of a line than the characters that fit across the rest of the
+    // page, taking each at least one pixel wide. Laying out text that never
+    // shows could take seconds for a long file in many scripts.
     for (const ReadmePrint& print : PrintReadme()) {
-        platform::EmText::drawLine(painter, twipsToPixels(print.topLeftTwips), print.text,
-                                   platform::designFont(print.font), print.color.resolve());
+        const QPointF topLeft = twipsToPixels(print.topLeftTwips);
+        if (topLeft.y() >= platform::Form::kInsideHeight)
+            continue;
+        const auto room = static_cast<qsizetype>(platform::Form::kInsideWidth - topLeft.x());
+        QString shown = print.text.left(std::max<qsizetype>(room, 0));
+        if (!shown.isEmpty() && shown.back().isHighSurrogate())
+            shown.chop(1);
+        platform::EmText::drawLine(painter, topLeft, shown, platform::designFont(print.font),
+                                   print.color.resolve());
     }
 }
 
