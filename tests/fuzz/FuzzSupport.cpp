@@ -40,4 +40,9 @@ QString writeInput(const QString& fileName, const std::uint8_t* data, std::size_
     return path;
 }
 
+QString inputDirectoryPath()
+{
+    return inputDirectory->path();
+}
+
 } // namespace qelmora::fuzz

@@ -15,5 +15,7 @@ void startQt(int* argc, char*** argv);
 // directory, replacing the last input, and returns the file's path. The
 // program reads its data files by path, so the targets do too.
 QString writeInput(const QString& fileName, const std::uint8_t* data, std::size_t size);
+// The directory writeInput writes to.
+QString inputDirectoryPath();
 
 } // namespace qelmora::fuzz
