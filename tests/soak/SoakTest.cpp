@@ -7,6 +7,10 @@
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
 #include "common/SharedPictures.h"
+#include "pages/SikaoFrm.h"
+#include "pages/SubFrm.h"
+#include "pages/UseFrm.h"
+#include "pages/XiaojieFrm.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 #include "platform/SdlSoundPlayer.h"
@@ -144,22 +148,48 @@ TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
 {
     start.Load();
     start.show();
-    scene::PlayFrm play(start.sharedPictures());
+    const common::SharedPictures& shared = start.sharedPictures();
+    scene::PlayFrm play(shared);
+    pages::SubFrm poet(shared);
+    pages::SikaoFrm questions(shared);
+    pages::XiaojieFrm summary(shared);
+    pages::UseFrm instructions(shared);
+    pages::LessonPageFrame* const lessonPages[] = {&poet, &questions, &summary, &instructions};
+
     soak(1000, [&](int round) {
         // The menu highlight follows the mouse down the menu and off it.
         for (int entry = 0; entry < app::StartFrm::kMenuEntries; ++entry)
             start.Lblmeun_MouseMove(static_cast<platform::Int16>(entry));
         start.Form_MouseMove();
+        // Painting a whole window is the slow part: every page is painted in
+        // every tenth round.
+        const bool paint = round % 10 == 0;
 
         play.open();
         ASSERT_TRUE(play.isOpen()) << "round " << round;
         play.window().form().show();
         play.Form_MouseMove();
         play.Cmdplay_MouseMove();
-        if (round % 10 == 0) // painting the whole window is the slow part
+        if (paint)
             EXPECT_FALSE(play.window().form().grab().isNull());
         play.CmdExit_Click();
         EXPECT_FALSE(play.isOpen()) << "round " << round;
+
+        for (pages::LessonPageFrame* page : lessonPages) {
+            page->loadWindow();
+            ASSERT_TRUE(page->isLoaded()) << "round " << round;
+            page->form().show();
+            page->Imgexit_MouseMove();
+            page->Form_MouseMove();
+            if (page == &questions) {
+                questions.Imgview_MouseMove();
+                questions.Imgview_Click();
+            }
+            if (paint) // the instructions page reads readme.txt at its paint
+                EXPECT_FALSE(page->form().grab().isNull());
+            page->Imgexit_Click();
+            EXPECT_FALSE(page->isLoaded()) << "round " << round;
+        }
         settle();
     });
 }
