@@ -62,10 +62,12 @@ case "${1:-}" in
   test)
     install_missing
     build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    # A test that hangs fails after its timeout instead of holding up the run.
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" \
+      --timeout 300
     checked_build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$CHECKED_BUILD_DIR" --output-on-failure --parallel "$(nproc)" \
-      --label-exclude e2e
+      --timeout 300 --label-exclude e2e
     ;;
   *)
     echo "usage: $0 run|test" >&2
