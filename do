@@ -48,7 +48,7 @@ build() {
 # The checked build: every sanitizer report ends its test with a failure.
 checked_build() {
   cmake -S "$ROOT" -B "$CHECKED_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DQELMORA_SANITIZE=ON -DQELMORA_FUZZ=ON "$@"
   cmake --build "$CHECKED_BUILD_DIR" --parallel
 }
