@@ -3,10 +3,17 @@
 // the top-left corner, clipped by the page, or its back colour where the file
 // cannot be used; never a message.
 
+#include "LessonTestSupport.h"
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
 #include "common/PageFrame.h"
+#include "pages/SikaoFrm.h"
+#include "pages/SubFrm.h"
+#include "pages/UseFrm.h"
+#include "pages/XiaojieFrm.h"
 #include "platform/Form.h"
+#include "scene/PlayFrm.h"
+#include "scene/PlayWindow.h"
 #include "support/TestDoubles.h"
 
 #include <QBuffer>
@@ -14,6 +21,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -227,6 +235,50 @@ TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
         expectPictureAtOwnSize(pageInside(start.form()), c.width, c.height, c.what);
         // The whole page, controls and all, still paints.
         EXPECT_FALSE(start.form().grab().isNull()) << c.what;
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
+{
+    struct Case { const char* what; QByteArray bytes; int width; int height; };
+    const Case cases[] = {
+        {"missing", {}, 0, 0},
+        {"cut in its pixels", plainBmp(300, 200).left(5000), 0, 0},
+        {"claims 30000 x 30000", claimedBmp(30000, 30000, 8, kRle8, kEndOfBitmap), 0, 0},
+        {"larger than the page", plainBmp(700, 520, QImage::Format_Indexed8), 700, 520},
+        {"odd size", plainBmp(101, 3), 101, 3},
+    };
+    RecordingMessages messages;
+    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
+    for (const Case& c : cases) {
+        TemporaryProgramDirectory dir;
+        if (!c.bytes.isNull())
+            dir.write(common::kBackgroundFile, c.bytes);
+
+        // The animation page shows its back buffer, cleared to the background at Load.
+        scene::PlayFrm play(shared);
+        play.open();
+        play.window().form().show();
+        expectPictureAtOwnSize(play.window().form().backBuffer(), c.width, c.height,
+                               std::string("playfrm, ") + c.what);
+        play.Cmdplay_Click();
+        play.Timer1_Timer(); // a frame clears the page to its background again
+        EXPECT_EQ(play.timeline().iFrame(), 1) << c.what;
+        play.CmdExit_Click();
+
+        std::unique_ptr<pages::LessonPageFrame> lessonPages[] = {
+            std::make_unique<pages::SubFrm>(shared), std::make_unique<pages::SikaoFrm>(shared),
+            std::make_unique<pages::XiaojieFrm>(shared), std::make_unique<pages::UseFrm>(shared)};
+        for (auto& page : lessonPages) {
+            page->loadWindow();
+            page->form().show();
+            expectPictureAtOwnSize(pageInside(page->form()), c.width, c.height, std::string("lesson page, ") + c.what);
+            EXPECT_FALSE(page->form().grab().isNull()) << c.what;
+            page->Imgexit_Click();
+            EXPECT_FALSE(page->isLoaded()) << c.what;
+        }
+        qelmora::testing::processDeferredDeletes();
     }
     EXPECT_TRUE(messages.messages.empty());
 }
