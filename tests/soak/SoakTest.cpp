@@ -170,8 +170,9 @@ TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
         play.window().form().show();
         play.Form_MouseMove();
         play.Cmdplay_MouseMove();
-        if (paint)
+        if (paint) {
             EXPECT_FALSE(play.window().form().grab().isNull());
+        }
         play.CmdExit_Click();
         EXPECT_FALSE(play.isOpen()) << "round " << round;
 
@@ -185,8 +186,9 @@ TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
                 questions.Imgview_MouseMove();
                 questions.Imgview_Click();
             }
-            if (paint) // the instructions page reads readme.txt at its paint
+            if (paint) { // the instructions page reads readme.txt at its paint
                 EXPECT_FALSE(page->form().grab().isNull());
+            }
             page->Imgexit_Click();
             EXPECT_FALSE(page->isLoaded()) << "round " << round;
         }

@@ -125,12 +125,14 @@ TEST(BadReadme, AnyContentOpensThePageAndPrintsWithinBounds)
         EXPECT_LE(read.bytes.size(), pages::kMaxReadmeBytes) << c.what;
 
         const std::vector<pages::ReadmePrint> prints = openPaintAndClose(dir, c.what);
-        if (c.expectedPrints >= 0)
+        if (c.expectedPrints >= 0) {
             EXPECT_EQ(static_cast<int>(prints.size()), c.expectedPrints) << c.what;
-        else
+        } else {
             EXPECT_GE(prints.size(), 1u) << c.what;
-        if (!c.heading.isNull() && !prints.empty())
+        }
+        if (!c.heading.isNull() && !prints.empty()) {
             EXPECT_EQ(prints.front().text, c.heading) << c.what;
+        }
     }
 }
 

@@ -217,10 +217,11 @@ TEST_F(RealSoundTest, BadFilesAreSilentOrTheDefaultSoundAndTheNextSoundStillPlay
     const std::vector<int> unplayable = peaksPer10Ms(recorded());
     ASSERT_FALSE(unplayable.empty());
     const int loudest = *std::max_element(unplayable.begin(), unplayable.end());
-    if (defaultSoundBuiltIn)
+    if (defaultSoundBuiltIn) {
         EXPECT_GT(loudest, 0) << "the default sound plays in their place";
-    else
+    } else {
         EXPECT_EQ(loudest, 0) << "with no default sound to fall back on, nothing is heard";
+    }
 
     // Cut short, a file plays what it holds, and the player is not left stuck.
     ASSERT_TRUE(player.isAvailable());
