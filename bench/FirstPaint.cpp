@@ -6,7 +6,7 @@
 //
 // Prints "map_ms paint_ms": when the window was mapped and when its inside
 // first showed anything but the root's black, both from the fork. The
-// program is then ended with SIGTERM.
+// program is then ended (SIGTERM, then SIGKILL after a second).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -123,9 +123,19 @@ int main(int argc, char* argv[])
         }
     }
 
+    // Ended politely first; a program that keeps running (SDL turns SIGTERM
+    // into a quit request it may never read) is killed.
     kill(child, SIGTERM);
     int status = 0;
-    waitpid(child, &status, 0);
+    const Clock::time_point ending = Clock::now();
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (millisecondsSince(ending) > 1000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        usleep(1000);
+    }
     XCloseDisplay(display);
     if (paintMs < 0) {
         std::fprintf(stderr, "qelmora_first_paint: no painted window within %.0f ms\n", timeoutMs);
