@@ -6,11 +6,9 @@
 #include "common/SharedPictures.h"
 #include "pages/UseFrm.h"
 #include "platform/DataFiles.h"
-#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -30,7 +28,7 @@ platform::PictureRef solid(int width, int height)
 
 QByteArray sampleReadme()
 {
-    QFile file(QStringLiteral(QELMORA_SOURCE_DIR "/data/readme.txt"));
+    QFile file(QStringLiteral(QELMORA_DATA_DIR "/readme.txt"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("使用说明\r\n");
 }
 
@@ -158,14 +156,3 @@ QELMORA_PAINT(full_lines_unassigned, fullLines(QStringLiteral("\u0378\u0379")));
 QELMORA_PAINT(full_lines_private_use, fullLines(QStringLiteral("\ue000\ue001")));
 QELMORA_PAINT(full_lines_random_code_points, randomCodePointLines());
 BENCHMARK_CAPTURE(readInstructions, random_4MB, randomBytes(4 * 1024 * 1024))->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -100,7 +100,12 @@ void Form::clearBackBuffer()
 {
     if (backBuffer_.isNull())
         return;
-    backBuffer_.fill(backColor_.rgb());
+    // A picture as large as the inside covers the back colour everywhere.
+    const bool pictureCoversAll = picture_ && picture_->width() >= backBuffer_.width() &&
+                                  picture_->height() >= backBuffer_.height() &&
+                                  picture_->pixels().format() == QImage::Format_RGB32;
+    if (!pictureCoversAll)
+        backBuffer_.fill(backColor_.rgb());
     if (picture_) {
         blockCopy(backBuffer_, 0, 0, picture_->width(), picture_->height(), picture_->pixels(), 0, 0,
                   RasterOp::SourceCopy);

@@ -20,11 +20,8 @@ SdlSoundPlayer::~SdlSoundPlayer()
     shutdown();
 }
 
-bool SdlSoundPlayer::openDevice()
+bool SdlSoundPlayer::openOutput()
 {
-    if (state_ != DeviceState::NotTried)
-        return state_ == DeviceState::Open;
-    state_ = DeviceState::Unavailable;
     // The program's own signal handling stays in place: SDL would otherwise
     // swallow SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -35,8 +32,24 @@ bool SdlSoundPlayer::openDevice()
         return false;
     }
     Mix_AllocateChannels(1);
-    state_ = DeviceState::Open;
     return true;
+}
+
+void SdlSoundPlayer::prepare()
+{
+    if (state_ == DeviceState::NotTried && !opening_.valid())
+        opening_ = std::async(std::launch::async, &SdlSoundPlayer::openOutput);
+}
+
+bool SdlSoundPlayer::openDevice()
+{
+    if (state_ != DeviceState::NotTried)
+        return state_ == DeviceState::Open;
+    // Every use of the mixer happens on this thread, after the opening has
+    // finished.
+    const bool open = opening_.valid() ? opening_.get() : openOutput();
+    state_ = open ? DeviceState::Open : DeviceState::Unavailable;
+    return open;
 }
 
 bool SdlSoundPlayer::isAvailable()
@@ -77,6 +90,8 @@ void SdlSoundPlayer::playAsync(const QString& path)
 
 void SdlSoundPlayer::shutdown()
 {
+    if (opening_.valid())
+        openDevice();
     if (state_ != DeviceState::Open)
         return;
     Mix_HaltChannel(kChannel);

@@ -47,18 +47,11 @@ constexpr std::array<const char16_t*, 6> kPoemLines{{
 }};
 
 // Fills the box from (0, top) to (right, bottom), both corners included,
-// clipped to the page, straight into its rows.
+// clipped to the page.
 void fillBox(QImage& page, int right, int top, int bottom, QRgb color)
 {
     const int lastColumn = std::min(right, page.width() - 1);
-    const int firstRow = std::max(top, 0);
-    const int lastRow = std::min(bottom, page.height() - 1);
-    if (lastColumn < 0)
-        return;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        auto* pixels = reinterpret_cast<quint32*>(page.scanLine(row));
-        std::fill_n(pixels, lastColumn + 1, color);
-    }
+    platform::fillBlock(page, 0, top, lastColumn + 1, bottom - top + 1, color);
 }
 
 QRgb bandColor(int red, int green, int blue)
@@ -80,7 +73,11 @@ void DrawSky(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, co
     int blue = 255;
     for (int y = 0; y <= bound; y += kBandStride) {
         const int width = page.width();
-        fillBox(page, width, y, y + kBandLastRowOffset, bandColor(red, green, blue));
+        // A band's last row is the next band's first, which that band paints
+        // over; so only the last band paints its fourth row.
+        const bool lastBand = y + kBandStride > bound;
+        const int lastRow = lastBand ? y + kBandLastRowOffset : y + kBandStride - 1;
+        fillBox(page, width, y, lastRow, bandColor(red, green, blue));
         if (red < 250)
             red += iRedStep;
         green = iGreen;

@@ -112,3 +112,23 @@ TEST_F(SoundOutputTest, AFileThatCannotBePlayedPlaysTheDefaultSound)
     ASSERT_TRUE(QFile::exists(":/sound/default.wav"));
     EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), 1000);
 }
+
+TEST(SoundOutputPrepared, OpeningInTheBackgroundThenPlaying)
+{
+    TemporaryProgramDirectory dir;
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("out.raw")));
+    dir.write("click.wav", squareWave(60, 9000));
+    {
+        SdlSoundPlayer player;
+        player.prepare();
+        player.prepare(); // a second call changes nothing
+        player.playAsync(dir.filePath("click.wav"));
+        QThread::msleep(300); // sound is real time: let the driver write it out
+    }
+    QFile file(dir.filePath("out.raw"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<int> peaks = peaksPer10Ms(file.readAll());
+    ASSERT_FALSE(peaks.empty());
+    EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), 6000);
+}

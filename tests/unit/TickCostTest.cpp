@@ -1,0 +1,182 @@
+// What one tick of the animation costs beyond its pixels: no heap objects
+// while a frame is composed, and one repaint of the page's inside to show it.
+#include "common/DataFileNames.h"
+#include "common/SharedPictures.h"
+#include "platform/Form.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
+#include "scene/PlayFrm.h"
+#include "scene/PlayWindow.h"
+#include "scene/SceneCanvas.h"
+#include "support/TestDoubles.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QTest>
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+// A sanitizer keeps operator new to itself; the count is then not taken.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QELMORA_NO_NEW_COUNT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QELMORA_NO_NEW_COUNT 1
+#endif
+#endif
+
+namespace {
+std::atomic<long> heapObjects{0};
+}
+
+#ifndef QELMORA_NO_NEW_COUNT
+// Every object made with new (images, painters, Qt objects, std containers)
+// is counted; the blocks come from and go back to malloc as usual.
+void* operator new(std::size_t size)
+{
+    heapObjects.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+#endif
+
+using namespace qelmora;
+using qelmora::testing::RecordingSoundPlayer;
+using qelmora::testing::TemporaryProgramDirectory;
+
+namespace {
+constexpr int kRunTicks = 155;
+
+class TickCostTest : public ::testing::Test {
+protected:
+    TickCostTest()
+    {
+        dir.copySample(common::kBackgroundFile);
+        page.open();
+    }
+    platform::Form& form() { return page.window().form(); }
+
+    TemporaryProgramDirectory dir;
+    RecordingSoundPlayer sound;
+    common::SharedPictures shared;
+    scene::PlayFrm page{shared};
+};
+
+// Counts paint events of the page's frame and of its inside.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(platform::Form& form)
+        : form_(form)
+    {
+        form.installEventFilter(this);
+        form.surface()->installEventFilter(this);
+    }
+    std::vector<QRect> inside;
+    int frame = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (watched == &form_)
+                ++frame;
+            else
+                inside.push_back(static_cast<QPaintEvent*>(event)->rect());
+        }
+        return false;
+    }
+
+private:
+    platform::Form& form_;
+};
+} // namespace
+
+TEST_F(TickCostTest, ComposingTheFramesOfARunMakesNoHeapObject)
+{
+#ifdef QELMORA_NO_NEW_COUNT
+    GTEST_SKIP() << "a sanitizer owns operator new";
+#endif
+    ASSERT_TRUE(form().picture()) << "the sample green.bmp";
+    page.Cmdplay_Click();
+    // Every frame's composition, the last one too.
+    scene::SceneTimeline& timeline = page.timeline();
+    scene::SceneCanvas canvas{form().backBuffer(), page.window().pictures()};
+    for (int frame = 0; frame < kRunTicks; ++frame) {
+        const long before = heapObjects.load();
+        form().clearBackBuffer();
+        timeline.drawScene(canvas);
+        ASSERT_EQ(timeline.drawSpritesAndCount(canvas), scene::SpriteRun::Drawn);
+        ASSERT_EQ(heapObjects.load() - before, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(timeline.iFrame(), kRunTicks);
+
+    // The ticks themselves, but for the last, which also switches the
+    // player off.
+    page.Cmdplay_Click();
+    for (int tick = 0; tick + 1 < kRunTicks; ++tick) {
+        const long before = heapObjects.load();
+        page.Timer1_Timer();
+        ASSERT_EQ(heapObjects.load() - before, 0) << "tick " << tick;
+    }
+    page.Timer1_Timer();
+    EXPECT_FALSE(page.window().Timer1().isEnabled());
+}
+
+TEST_F(TickCostTest, AShownFrameRepaintsTheInsideOnceAndNotTheBorder)
+{
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    QCoreApplication::processEvents();
+    page.Cmdplay_Click();
+
+    PaintRecorder paints(form());
+    for (int tick = 0; tick < 3; ++tick) {
+        paints.inside.clear();
+        page.Timer1_Timer();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.inside.size(), 1u) << "tick " << tick;
+        EXPECT_EQ(paints.inside.front(), QRect(0, 0, platform::Form::kInsideWidth, platform::Form::kInsideHeight));
+    }
+    EXPECT_EQ(paints.frame, 0);
+}
+
+TEST(ClearBackBuffer, APictureAsLargeAsTheInsideWipesTheLastFrame)
+{
+    struct Case { QSize picture; };
+    const Case cases[] = {{QSize(659, 506)}, {QSize(700, 520)}};
+    for (const Case& c : cases) {
+        QImage image(c.picture, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x & 0xff, y & 0xff, 77));
+        platform::Form page;
+        page.setPersistentBackBuffer(true);
+        page.setPicture(platform::Picture::fromImage(image));
+        page.backBuffer().fill(0xff0000u);
+        page.clearBackBuffer();
+        EXPECT_EQ(page.backBuffer(), image.copy(0, 0, 659, 506)) << c.picture.width();
+    }
+}
