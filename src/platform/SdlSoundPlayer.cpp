@@ -3,6 +3,8 @@
 #include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <future>
+#include <memory>
 
 namespace qelmora::platform {
 
@@ -37,8 +39,23 @@ bool SdlSoundPlayer::openOutput()
 
 void SdlSoundPlayer::prepare()
 {
-    if (state_ == DeviceState::NotTried && !opening_.valid())
-        opening_ = std::async(std::launch::async, &SdlSoundPlayer::openOutput);
+    if (state_ != DeviceState::NotTried || opening_.valid())
+        return;
+    // On a thread of SDL's own: SDL keeps data for every thread that calls
+    // it and frees it only when one of its own threads ends.
+    auto task = std::make_unique<std::packaged_task<bool()>>(&SdlSoundPlayer::openOutput);
+    opening_ = task->get_future();
+    const auto run = [](void* data) {
+        const std::unique_ptr<std::packaged_task<bool()>> opening(static_cast<std::packaged_task<bool()>*>(data));
+        (*opening)();
+        return 0;
+    };
+    if (SDL_Thread* thread = SDL_CreateThread(run, "audio-open", task.get())) {
+        task.release();
+        SDL_DetachThread(thread);
+    } else {
+        (*task)();
+    }
 }
 
 bool SdlSoundPlayer::openDevice()
