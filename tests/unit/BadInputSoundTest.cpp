@@ -214,6 +214,7 @@ TEST_F(RealSoundTest, BadFilesAreSilentOrTheDefaultSoundAndTheNextSoundStillPlay
         player.playAsync(fileOf(i));
         QThread::msleep(20); // let each reach the output before the next cuts it
     }
+    QThread::msleep(150); // and the last one, played whole
     const std::vector<int> unplayable = peaksPer10Ms(recorded());
     ASSERT_FALSE(unplayable.empty());
     const int loudest = *std::max_element(unplayable.begin(), unplayable.end());
