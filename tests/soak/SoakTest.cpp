@@ -95,7 +95,9 @@ protected:
         }
         EXPECT_LE(heapInUseKiB() - heapAfterFirst, kHeapMarginKiB)
             << "heap KiB after the first round: " << heapAfterFirst;
-        EXPECT_EQ(openFileCount(), filesAfterFirst);
+        // Fewer is fine: the libraries may close what they opened for the
+        // first round (font files, the audio thread's handles) later on.
+        EXPECT_LE(openFileCount(), filesAfterFirst);
     }
 
     TemporaryProgramDirectory dir;
