@@ -12,6 +12,7 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "support/TestDoubles.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <vector>
 
 using namespace qelmora;
+using qelmora::testing::peaksPer10Ms;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::TemporaryProgramDirectory;
 
@@ -104,19 +106,6 @@ void place(const TemporaryProgramDirectory& dir, const QString& name, const BadS
         dir.makeDirectory(name);
     else if (!sound.bytes.isNull())
         dir.write(name, sound.bytes);
-}
-
-std::vector<int> peaksPer10Ms(const QByteArray& raw)
-{
-    constexpr int kWindowBytes = 441 * 4; // 44.1 kHz, 16-bit stereo
-    std::vector<int> peaks;
-    for (qsizetype start = 0; start + kWindowBytes <= raw.size(); start += kWindowBytes) {
-        int peak = 0;
-        for (int i = 0; i < kWindowBytes; i += 2)
-            peak = std::max(peak, std::abs(int{qFromLittleEndian<qint16>(raw.constData() + start + i)}));
-        peaks.push_back(peak);
-    }
-    return peaks;
 }
 
 // The real audio output, written to a file by SDL's disk driver.

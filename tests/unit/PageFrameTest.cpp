@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "support/TestDoubles.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,16 +22,6 @@ struct ScreenOverride {
     ~ScreenOverride() { platform::setScreenSizeForTesting({}); }
 };
 
-QByteArray bmpBytes(int width, int height, QRgb color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
 } // namespace
 
 TEST(CenterOnScreen, KeepsTheHalfTwipAndPlacesTheWindowOnWholePixels)
@@ -64,7 +55,7 @@ TEST(CenterOnScreen, FollowsTheScreenAtEveryCallAndMayGoNegative)
 TEST(LoadBackground, UsesGreenBmpAtItsOwnSize)
 {
     TemporaryProgramDirectory dir;
-    dir.write(common::kBackgroundFile, bmpBytes(40, 30, qRgb(10, 200, 30)));
+    dir.write(common::kBackgroundFile, qelmora::testing::solidBmp(40, 30, qRgb(10, 200, 30)));
     platform::Form page;
     page.setPersistentBackBuffer(true);
     common::LoadBackground(page);
@@ -79,7 +70,7 @@ TEST(LoadBackground, UsesGreenBmpAtItsOwnSize)
 
 TEST(LoadBackground, UnreadableFilesLeaveTheBackColour)
 {
-    const QByteArray validBmp = bmpBytes(20, 20, qRgb(1, 2, 3));
+    const QByteArray validBmp = qelmora::testing::solidBmp(20, 20, qRgb(1, 2, 3));
     struct Case { const char* name; std::function<void(TemporaryProgramDirectory&)> prepare; };
     const Case cases[] = {
         {"missing", [](TemporaryProgramDirectory&) {}},

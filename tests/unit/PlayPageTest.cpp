@@ -7,6 +7,7 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "support/TestDoubles.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -26,17 +27,6 @@ using scene::PlayFrm;
 namespace {
 constexpr QRgb kGreenBmpColor = 0x40a040;
 
-QByteArray bmpBytes(int width, int height, QRgb color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 size_t frameHash(const QImage& image)
 {
     return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
@@ -46,7 +36,7 @@ class PlayPageTest : public ::testing::Test {
 protected:
     PlayPageTest()
     {
-        dir.write(common::kBackgroundFile, bmpBytes(659, 506, kGreenBmpColor));
+        dir.write(common::kBackgroundFile, qelmora::testing::solidBmp(659, 506, kGreenBmpColor));
         dir.write(common::kClickSoundFile, "RIFF");
         dir.write(common::kPlaySoundFile, "RIFF");
         page.open();

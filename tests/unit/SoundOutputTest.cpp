@@ -1,5 +1,6 @@
 #include "platform/SdlSoundPlayer.h"
 #include "support/TestDoubles.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QThread>
@@ -9,46 +10,11 @@
 #include <gtest/gtest.h>
 
 using namespace qelmora::platform;
+using qelmora::testing::peaksPer10Ms;
+using qelmora::testing::squareWaveWav;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
-constexpr int kRate = 22050;
-
-// A mono 16-bit PCM file holding a square wave of the given amplitude.
-QByteArray squareWave(int milliseconds, qint16 amplitude)
-{
-    const int samples = kRate * milliseconds / 1000;
-    QByteArray data(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i) {
-        const qint16 value = ((i / 25) % 2) ? amplitude : static_cast<qint16>(-amplitude);
-        qToLittleEndian<qint16>(value, data.data() + 2 * i);
-    }
-    QByteArray file("RIFF");
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
-    u32(36 + data.size());
-    file.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    file.append("data");
-    u32(data.size());
-    return file + data;
-}
-
-// The largest absolute sample in each 10 ms window of the recorded output
-// (44.1 kHz, 16-bit stereo).
-std::vector<int> peaksPer10Ms(const QByteArray& raw)
-{
-    constexpr int kWindowBytes = 441 * 4;
-    std::vector<int> peaks;
-    for (qsizetype start = 0; start + kWindowBytes <= raw.size(); start += kWindowBytes) {
-        int peak = 0;
-        for (int i = 0; i < kWindowBytes; i += 2)
-            peak = std::max(peak, std::abs(int{qFromLittleEndian<qint16>(raw.constData() + start + i)}));
-        peaks.push_back(peak);
-    }
-    return peaks;
-}
-
 class SoundOutputTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,7 +37,7 @@ protected:
 
 TEST_F(SoundOutputTest, AClickReachesTheOutputAndEnds)
 {
-    dir.write("click.wav", squareWave(60, 9000));
+    dir.write("click.wav", squareWaveWav(60, 9000));
     player.playAsync(dir.filePath("click.wav"));
     QThread::msleep(400); // sound is real time: let the driver write it out
     const std::vector<int> peaks = peaksPer10Ms(recorded());
@@ -87,8 +53,8 @@ TEST_F(SoundOutputTest, AClickReachesTheOutputAndEnds)
 
 TEST_F(SoundOutputTest, ANewSoundCutsTheOneThatIsPlaying)
 {
-    dir.write("long.wav", squareWave(3000, 3000));
-    dir.write("short.wav", squareWave(50, 12000));
+    dir.write("long.wav", squareWaveWav(3000, 3000));
+    dir.write("short.wav", squareWaveWav(50, 12000));
     player.playAsync(dir.filePath("long.wav"));
     QThread::msleep(150);
     player.playAsync(dir.filePath("short.wav"));
@@ -118,7 +84,7 @@ TEST(SoundOutputPrepared, OpeningInTheBackgroundThenPlaying)
     TemporaryProgramDirectory dir;
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("out.raw")));
-    dir.write("click.wav", squareWave(60, 9000));
+    dir.write("click.wav", squareWaveWav(60, 9000));
     {
         SdlSoundPlayer player;
         player.prepare();
