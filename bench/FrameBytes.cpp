@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "scene/ClassBird.h"
 #include "scene/SceneTimeline.h"
+#include "scene/SceneLayout.h"
 #include "scene/ScenePictures.h"
 
 #include <QRect>
@@ -11,12 +12,13 @@
 
 namespace qelmora::bench {
 
+using namespace scene::layout;
+
 namespace {
 constexpr int kPixelBytes = 4;
-constexpr int kSkyRows = 256;
+constexpr int kSkyRows = 256; // the sky's bands cover rows 0 to 255
 constexpr int kFirstBirdFrame = 76;
 constexpr int kFramesPerPoemLine = 15;
-constexpr int kPoemLineRows = 24;
 
 const QRect kPage(0, 0, platform::Form::kInsideWidth, platform::Form::kInsideHeight);
 
@@ -26,18 +28,6 @@ std::size_t visibleBytes(int x, int y, int width, int height)
     return visible.isEmpty() ? 0 : static_cast<std::size_t>(visible.width()) * visible.height() * kPixelBytes;
 }
 
-struct Place {
-    int picture;
-    int x;
-    int y;
-};
-// The lotus as the scene places them.
-constexpr std::array<Place, 20> kHehua{{
-    {0, 50, 280},  {1, 100, 330}, {4, 20, 400},  {1, 120, 300}, {1, 590, 320},
-    {0, 200, 260}, {0, 300, 310}, {2, 350, 340}, {0, 410, 320}, {3, 460, 400},
-    {2, 10, 390},  {4, 300, 400}, {3, 220, 430}, {2, 100, 460}, {3, 150, 405},
-    {4, 60, 480},  {0, 200, 360}, {4, 160, 460}, {3, 40, 450},  {4, 80, 360},
-}};
 } // namespace
 
 std::size_t frameBytesWritten(scene::SceneTimeline& timeline, const scene::ScenePictures& pictures)
@@ -46,8 +36,8 @@ std::size_t frameBytesWritten(scene::SceneTimeline& timeline, const scene::Scene
 
     std::size_t bytes = visibleBytes(0, 0, kPage.width(), kPage.height());
     bytes += visibleBytes(0, 0, kPage.width(), kSkyRows);
-    bytes += visibleBytes(418, 378, pictures.Picting().width(), pictures.Picting().height());
-    for (const Place& place : kHehua) {
+    bytes += visibleBytes(kTingX, kTingY, pictures.Picting().width(), pictures.Picting().height());
+    for (const HehuaPlace& place : kHehuaPlaces) {
         const auto& box = pictures.PicHehua(place.picture);
         bytes += visibleBytes(place.x, place.y, box.width(), box.height());
     }
@@ -69,7 +59,7 @@ std::size_t frameBytesWritten(scene::SceneTimeline& timeline, const scene::Scene
         bytes += 2 * visibleBytes(timeline.iSunX(), timeline.iSunY(), sun.width(), sunRows);
 
     const int poemRows = std::min((frame / kFramesPerPoemLine + 1) * kPoemLineRows, scene::ScenePictures::kTextHeight);
-    bytes += 2 * visibleBytes(420, 20, scene::ScenePictures::kTextWidth, poemRows);
+    bytes += 2 * visibleBytes(kPoemX, kPoemY, scene::ScenePictures::kTextWidth, poemRows);
     return bytes;
 }
 

@@ -9,11 +9,11 @@ std::vector<ReadmePrint> layoutReadme(const QStringList& lines)
         return prints;
 
     // Colour 4 of the 16-colour palette.
-    const platform::FontSpec headingFont{QStringLiteral("黑体"), 25.0, true};
+    const platform::FontStyle headingFont{QStringLiteral("黑体"), 25.0, true};
     prints.push_back({lines.front(), headingFont, platform::ColorValue::rgb(128, 0, 0), kReadmeHeadingTwips});
 
     // Colour 0 of the 16-colour palette.
-    const platform::FontSpec bodyFont{QStringLiteral("宋体"), 11.0, false};
+    const platform::FontStyle bodyFont{QStringLiteral("宋体"), 11.0, false};
     const platform::ColorValue bodyColor = platform::ColorValue::rgb(0, 0, 0);
     platform::Int16 y = kReadmeBodyStartTwips;
     for (qsizetype i = 1; i < lines.size(); ++i) {

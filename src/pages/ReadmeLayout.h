@@ -14,7 +14,7 @@ namespace qelmora::pages {
 // from the top-left corner of the page's inside.
 struct ReadmePrint {
     QString text;
-    platform::FontSpec font;
+    platform::FontStyle font;
     platform::ColorValue color;
     QPoint topLeftTwips;
 };

@@ -20,14 +20,14 @@ void installFontSubstitutions()
                                QStringList() << QStringLiteral("AR PL UKai CN") << QStringLiteral("Noto Serif CJK SC"));
 }
 
-QFont designFont(const FontSpec& spec)
+QFont designFont(const FontStyle& style)
 {
     installFontSubstitutions();
-    QFont font(spec.face);
-    font.setPixelSize(pointsToPixels(spec.points));
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(style.face);
+    font.setPixelSize(pointsToPixels(style.points));
+    font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -6,7 +6,7 @@
 namespace qelmora::platform {
 
 // A font as the page designs give it: a face, a size in points and its style.
-struct FontSpec {
+struct FontStyle {
     QString face;
     double points = 9.0;
     bool bold = false;
@@ -21,7 +21,7 @@ struct FontSpec {
 void installFontSubstitutions();
 
 // The Qt font for a design font, sized in pixels at the design resolution.
-QFont designFont(const FontSpec& spec);
+QFont designFont(const FontStyle& style);
 
 // The face a label or printed text takes when the design names none.
 inline const QString kDefaultFace = QStringLiteral("宋体");

@@ -38,9 +38,9 @@ void Label::setBackStyle(BackStyle style)
     update();
 }
 
-void Label::setDesignFont(const FontSpec& spec)
+void Label::setDesignFont(const FontStyle& style)
 {
-    font_ = designFont(spec);
+    font_ = designFont(style);
     relayout();
 }
 

@@ -28,7 +28,7 @@ public:
     void setBackStyle(BackStyle style);
     BackStyle backStyle() const { return backStyle_; }
 
-    void setDesignFont(const FontSpec& spec);
+    void setDesignFont(const FontStyle& style);
     const QFont& textFont() const { return font_; }
 
     void setAutoSize(bool autoSize);

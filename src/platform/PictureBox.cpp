@@ -21,9 +21,9 @@ void PictureBox::setBlank(int width, int height, ColorValue backColor)
     currentY_ = 0;
 }
 
-void PictureBox::setDesignFont(const FontSpec& spec)
+void PictureBox::setDesignFont(const FontStyle& style)
 {
-    font_ = designFont(spec);
+    font_ = designFont(style);
 }
 
 void PictureBox::print(const QString& line)

@@ -25,7 +25,7 @@ public:
     const QImage& bitmap() const { return bitmap_; }
 
     void setForeColor(ColorValue color) { foreColor_ = color; }
-    void setDesignFont(const FontSpec& spec);
+    void setDesignFont(const FontStyle& style);
     const QFont& textFont() const { return font_; }
 
     // Prints a line at the current position, then moves the position to

@@ -2,6 +2,7 @@
 
 #include "platform/BlockCopy.h"
 #include "scene/SceneCanvas.h"
+#include "scene/SceneLayout.h"
 
 #include <QString>
 #include <algorithm>
@@ -13,29 +14,11 @@ using platform::Int16;
 using platform::PictureBox;
 using platform::RasterOp;
 
+using namespace layout;
+
 namespace {
 constexpr int kBandStride = 3;
 constexpr int kBandLastRowOffset = 3; // a band covers rows y to y + 3
-
-constexpr int kTingX = 418;
-constexpr int kTingY = 378;
-
-constexpr int kPoemX = 420;
-constexpr int kPoemY = 20;
-constexpr int kPoemLineRows = 24;
-
-struct HehuaPlace {
-    int picture;
-    Int16 x;
-    Int16 y;
-};
-// In drawing order: a later picture lies over an earlier one.
-constexpr std::array<HehuaPlace, 20> kHehuaPlaces{{
-    {0, 50, 280},  {1, 100, 330}, {4, 20, 400},  {1, 120, 300}, {1, 590, 320},
-    {0, 200, 260}, {0, 300, 310}, {2, 350, 340}, {0, 410, 320}, {3, 460, 400},
-    {2, 10, 390},  {4, 300, 400}, {3, 220, 430}, {2, 100, 460}, {3, 150, 405},
-    {4, 60, 480},  {0, 200, 360}, {4, 160, 460}, {3, 40, 450},  {4, 80, 360},
-}};
 
 constexpr std::array<const char16_t*, 6> kPoemLines{{
     u"常记溪亭日暮，",

@@ -17,7 +17,7 @@ void load(platform::PictureBox& box, const char* name)
 
 ScenePictures::ScenePictures()
 {
-    const platform::FontSpec textFont{QStringLiteral("宋体"), 18.0, true};
+    const platform::FontStyle textFont{QStringLiteral("宋体"), 18.0, true};
 
     pictext_[0].setBlank(kTextWidth, kTextHeight, ColorValue::rgb(255, 255, 255));
     pictext_[0].setForeColor(ColorValue::system(SystemColor::ButtonText));
