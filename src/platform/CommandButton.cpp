@@ -10,8 +10,7 @@ namespace qelmora::platform {
 CommandButton::CommandButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
+    takeMouseMoves(*this);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -20,13 +19,11 @@ void CommandButton::setPlaceTwips(int left, int top, int width, int height)
     setGeometry(twipsToPixelRect(left, top, width, height));
 }
 
-void CommandButton::setPlacePixels(int left, int top, int width, int height)
-{
-    setGeometry(left, top, width, height);
-}
-
 void CommandButton::setPicture(PictureRef picture)
 {
+    // Pages give the same picture again at every mouse move: no repaint then.
+    if (picture == picture_)
+        return;
     picture_ = std::move(picture);
     update();
 }
@@ -40,10 +37,7 @@ void CommandButton::setBackColor(ColorValue color)
 void CommandButton::setMousePointerPicture(PictureRef picture)
 {
     pointerPicture_ = std::move(picture);
-    if (pointerPicture_)
-        setCursor(pointerPicture_->cursor());
-    else
-        unsetCursor();
+    showPointerPicture(*this, pointerPicture_);
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* event)

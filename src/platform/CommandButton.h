@@ -16,7 +16,6 @@ public:
     explicit CommandButton(QWidget* parent);
 
     void setPlaceTwips(int left, int top, int width, int height);
-    void setPlacePixels(int left, int top, int width, int height);
 
     void setPicture(PictureRef picture);
     const PictureRef& picture() const { return picture_; }

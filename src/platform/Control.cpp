@@ -13,11 +13,24 @@ QRect twipsToPixelRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+void takeMouseMoves(QWidget& control)
+{
+    control.setMouseTracking(true);
+    control.setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void showPointerPicture(QWidget& control, const PictureRef& picture)
+{
+    if (picture)
+        control.setCursor(picture->cursor());
+    else
+        control.unsetCursor();
+}
+
 Control::Control(QWidget* parent)
     : QWidget(parent)
 {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
+    takeMouseMoves(*this);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -28,11 +41,12 @@ void Control::setPlaceTwips(int left, int top, int width, int height)
 
 void Control::setMousePointerPicture(PictureRef picture)
 {
+    // Given again at every move over some controls: the same picture keeps
+    // the cursor it has.
+    if (picture == pointerPicture_)
+        return;
     pointerPicture_ = std::move(picture);
-    if (pointerPicture_)
-        setCursor(pointerPicture_->cursor());
-    else
-        unsetCursor();
+    showPointerPicture(*this, pointerPicture_);
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event)

@@ -9,6 +9,13 @@ namespace qelmora::platform {
 // Places a control by the design's twips, rounded to whole pixels.
 QRect twipsToPixelRect(int left, int top, int width, int height);
 
+// Lets a control take the mouse moves over it, button or not, and keeps them
+// from reaching the page below.
+void takeMouseMoves(QWidget& control);
+
+// Shows a picture as the control's mouse pointer (none: the default pointer).
+void showPointerPicture(QWidget& control, const PictureRef& picture);
+
 // The behaviour every visible label and image shares: it takes the mouse
 // moves over it (mouse tracking on, never passed on to the page below), it
 // raises a click for a left press released over it, and it can show a

@@ -47,7 +47,6 @@ public:
     // The persistent back buffer: everything drawn goes into this image,
     // and the window shows it once the drawing handler has returned.
     void setPersistentBackBuffer(bool enabled);
-    bool hasPersistentBackBuffer() const { return !backBuffer_.isNull(); }
     QImage& backBuffer() { return backBuffer_; }
     // Returns the back buffer to the back colour and the page's picture.
     void clearBackBuffer();

@@ -56,12 +56,6 @@ void Label::setWordWrap(bool wordWrap)
     relayout();
 }
 
-void Label::setTextAlignment(Qt::Alignment alignment)
-{
-    alignment_ = alignment;
-    update();
-}
-
 void Label::resizeEvent(QResizeEvent* event)
 {
     Control::resizeEvent(event);
@@ -93,14 +87,9 @@ void Label::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), backColor_.resolve());
     const int lineHeight = EmText::lineHeight(font_);
     const QColor color = foreColor_.resolve();
-    for (int i = 0; i < lines_.size(); ++i) {
-        qreal x = 0;
-        if (alignment_ & (Qt::AlignRight | Qt::AlignHCenter)) {
-            const qreal spare = width() - EmText::lineWidth(lines_[i], font_);
-            x = (alignment_ & Qt::AlignRight) ? spare : spare / 2;
-        }
-        EmText::drawLine(painter, QPointF(x, i * lineHeight), lines_[i], font_, color);
-    }
+    // Every label of the pages is left aligned.
+    for (int i = 0; i < lines_.size(); ++i)
+        EmText::drawLine(painter, QPointF(0, i * lineHeight), lines_[i], font_, color);
 }
 
 } // namespace qelmora::platform

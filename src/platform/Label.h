@@ -35,7 +35,6 @@ public:
     bool autoSize() const { return autoSize_; }
     void setWordWrap(bool wordWrap);
     bool wordWrap() const { return wordWrap_; }
-    void setTextAlignment(Qt::Alignment alignment);
 
     // The lines as the label shows them.
     const QStringList& lines() const { return lines_; }
@@ -54,7 +53,6 @@ private:
     QFont font_;
     bool autoSize_ = false;
     bool wordWrap_ = false;
-    Qt::Alignment alignment_ = Qt::AlignLeft;
     QStringList lines_;
     bool inRelayout_ = false;
 };
