@@ -19,6 +19,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
   xvfb xauth x11-utils libx11-dev libxtst-dev libxfixes-dev
+  xdotool imagemagick
   clang libclang-rt-14-dev
 )
 
