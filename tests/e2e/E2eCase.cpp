@@ -65,7 +65,15 @@ void E2eCase::SetUp()
 
 void E2eCase::TearDown()
 {
-    if (HasFailure() && session_ && session_->isOpen()) {
+    if (session_) {
+        // A server that died, or an X error that no vanished window
+        // explains, fails the case with what was seen.
+        if (session_->connectionLost())
+            ADD_FAILURE() << session_->error().toStdString();
+        for (const QString& error : session_->takeUnexpectedErrors())
+            ADD_FAILURE() << "the driver's X connection: " << error.toStdString();
+    }
+    if (HasFailure() && session_ && session_->isOpen() && !session_->connectionLost()) {
         const QImage screen = session_->grab(QRect(0, 0, VirtualScreen::kWidth, VirtualScreen::kHeight));
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         QDir().mkpath(QStringLiteral(QELMORA_E2E_FAILURE_DIR));

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,9 +34,17 @@ struct CursorImage {
 // Keys the cases press.
 enum class Key { Return, Escape, Tab, Space };
 
+struct XErrorLog;
+
 // A client connection to the X server through which the cases act as a
 // user would: a real pointer and keyboard through XTest, and screenshots of
 // the root window.
+//
+// A window may vanish between any two calls: a call about a window that
+// has gone answers "no such window" (an empty answer). No call ends the
+// process: X errors go to the session's own log, and a lost connection
+// (the server died) leaves every later call answering empty and
+// connectionLost() true.
 class XSession {
 public:
     // Opens the display; check isOpen() and error().
@@ -44,7 +54,13 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     bool isOpen() const { return display_ != nullptr; }
-    QString error() const { return error_; }
+    QString error() const;
+
+    // The server closed the connection or died.
+    bool connectionLost() const;
+    // X errors that no vanished window explains, as text, since the last
+    // call of this; a case fails on them.
+    QStringList takeUnexpectedErrors();
 
     // Moves the pointer in one jump: the server reports one motion, at the
     // end point, and none on the way.
@@ -58,11 +74,18 @@ public:
 
     // The mapped top-level windows, from the bottom of the stack to its top.
     std::vector<TopWindow> topWindows() const;
+    // The top-level window of that id while it is mapped.
+    std::optional<TopWindow> topWindow(unsigned long id) const;
 
     std::optional<CursorImage> cursor() const;
 
 private:
+    // False, doing nothing, once the connection is lost.
+    bool usable() const;
+    void closeDisplay();
+
     _XDisplay* display_ = nullptr;
+    std::unique_ptr<XErrorLog> log_;
     QString error_;
 };
 
