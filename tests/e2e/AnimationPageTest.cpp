@@ -5,8 +5,6 @@
 namespace qelmora::e2e {
 namespace {
 
-#if QELMORA_E2E_HAS_PLAYFRM && QELMORA_E2E_HAS_PLAY_PICTURES && QELMORA_E2E_HAS_START_PICTURES
-
 using layout::Button;
 
 const QString kPage = QStringLiteral("animation page");
@@ -482,17 +480,6 @@ TEST_F(AnimationPage, ReturnDuringARunThenTheNextShowingIsInItsDesignState)
     EXPECT_TRUE(frame && *frame <= 14) << "the first play of the next showing did not start at frame 0";
 }
 
-#else
-
-const char* const kMissing = !QELMORA_E2E_HAS_PLAYFRM ? "the animation page is not built into the program yet"
-                                                      : "the pictures in assets/ are not in this checkout yet";
-
-TEST(AnimationPage, ButtonsGetTheirPicturesAtTheFirstMoveAndTheHighlightFollowsTheMouse) { GTEST_SKIP() << kMissing; }
-TEST(AnimationPage, AWholeRunFromItsFirstFrameToItsLast) { GTEST_SKIP() << kMissing; }
-TEST(AnimationPage, PauseResumeEscAndStop) { GTEST_SKIP() << kMissing; }
-TEST(AnimationPage, ReturnDuringARunThenTheNextShowingIsInItsDesignState) { GTEST_SKIP() << kMissing; }
-
-#endif
 
 } // namespace
 } // namespace qelmora::e2e

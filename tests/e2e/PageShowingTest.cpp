@@ -17,7 +17,6 @@ struct PageCase {
     const char* name;
     const char* page;
     int entry;
-    bool built;
     QPoint returnClick;
     std::vector<ContentProbe> content;
 };
@@ -34,17 +33,17 @@ constexpr Colour kDarkRed = Colour::of(128, 0, 0, 50);
 std::vector<PageCase> pageCases()
 {
     return {
-        {"PoetIntroduction", "poet introduction page", 0, QELMORA_E2E_HAS_SUBFRM,
+        {"PoetIntroduction", "poet introduction page", 0,
          layout::kPoetReturn + layout::kInsideReturnImage,
          {{"heading", QRect(200, 72, 300, 50), Colour::of(255, 0, 0, 60), 50}}},
-        {"Animation", "animation page", 1, QELMORA_E2E_HAS_PLAYFRM, layout::buttonCentre(layout::Button::Exit),
+        {"Animation", "animation page", 1, layout::buttonCentre(layout::Button::Exit),
          // The play button's face, in the active-border grey.
          {{"play button", layout::button(layout::Button::Play).adjusted(4, 4, -4, -4), Colour::of(192, 192, 192), 300}}},
-        {"Questions", "questions page", 2, QELMORA_E2E_HAS_SIKAOFRM, layout::kQuestionsReturn + layout::kInsideReturnImage,
+        {"Questions", "questions page", 2, layout::kQuestionsReturn + layout::kInsideReturnImage,
          {{"question 1", QRect(88, 88, 467, 40), kDarkRed, 50}}},
-        {"Summary", "summary chart page", 3, QELMORA_E2E_HAS_XIAOJIEFRM, layout::kSummaryReturn + layout::kInsideReturnImage,
+        {"Summary", "summary chart page", 3, layout::kSummaryReturn + layout::kInsideReturnImage,
          {{"row head 忆事：", QRect(64, 128, 96, 30), kDarkRed, 30}}},
-        {"Instructions", "instructions page", 4, QELMORA_E2E_HAS_USEFRM,
+        {"Instructions", "instructions page", 4,
          layout::kInstructionsReturn + layout::kInsideReturnImage,
          {{"heading, the first line of readme.txt", QRect(200, 20, 250, 36), kDarkRed, 30},
           {"body line 1", QRect(67, 57, 200, 16), Colour::of(0, 0, 0, 60), 10}}},
@@ -59,8 +58,6 @@ class EveryPage : public MenuCase, public ::testing::WithParamInterface<PageCase
 TEST_P(EveryPage, OpensOverTheStartPageAndReturnsThroughItsReturnControl)
 {
     const PageCase& page = GetParam();
-    if (!page.built)
-        GTEST_SKIP() << "the " << page.page << " is not built into the program yet";
     const QString pageName = QString::fromUtf8(page.page);
 
     ProgramDirectory setup;
