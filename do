@@ -18,8 +18,9 @@ PACKAGES=(
   libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
+  libxcb1-dev
   xvfb xauth x11-utils libx11-dev libxtst-dev libxfixes-dev
-  xdotool imagemagick
+  xdotool imagemagick openbox
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,7 @@
 
 #include "platform/BlockCopy.h"
 #include "platform/CommandButton.h"
+#include "platform/TaskbarHint.h"
 #include "platform/Units.h"
 
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <cmath>
 
 namespace qelmora::platform {
@@ -43,6 +45,7 @@ Form::Form(Taskbar taskbar)
     : QWidget(nullptr,
               Qt::Window | Qt::FramelessWindowHint | (taskbar == Taskbar::Hidden ? Qt::Tool : Qt::Widget))
     , surface_(new FormSurface(this))
+    , taskbar_(taskbar)
 {
     setFixedSize(kInsideWidth + 2 * kBorder, kInsideHeight + 2 * kBorder);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -139,6 +142,16 @@ void Form::paintSurface(QPainter& painter)
         painter.drawImage(0, 0, picture_->pixels());
     if (paintHandler_)
         paintHandler_(painter);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // Qt sends this before it maps the window, while the window's states
+    // are still the program's to set. A tool window alone stays in some
+    // taskbars.
+    if (taskbar_ == Taskbar::Hidden && !event->spontaneous())
+        leaveOutOfTaskbar(*this);
+    QWidget::showEvent(event);
 }
 
 void Form::paintEvent(QPaintEvent*)

@@ -74,6 +74,7 @@ signals:
     void unloaded();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -89,6 +90,7 @@ private:
     CommandButton* cancelButton_ = nullptr;
     float leftTwips_ = 0.0f;
     float topTwips_ = 0.0f;
+    Taskbar taskbar_;
     bool unloaded_ = false;
 };
 
