@@ -44,10 +44,14 @@ TEST_F(Driver, AWindowThatHasGoneIsNoSuchWindow)
     ASSERT_TRUE(shown) << "the second client's mapped window";
     EXPECT_EQ(shown->geometry, geometry);
     EXPECT_TRUE(lists(session->topWindows(), id));
+    EXPECT_TRUE(session->windowExists(id));
 
     other.destroyWindow(id);
+    EXPECT_FALSE(session->windowExists(id));
     EXPECT_FALSE(session->topWindow(id)) << "a destroyed window";
     EXPECT_FALSE(lists(session->topWindows(), id));
+    EXPECT_TRUE(session->windowStates(id).isEmpty());
+    EXPECT_FALSE(session->sendCloseRequest(id)) << "a close request to a destroyed window";
     EXPECT_FALSE(session->connectionLost());
     EXPECT_TRUE(session->takeUnexpectedErrors().isEmpty()) << "a vanished window is no error";
 }
@@ -66,6 +70,8 @@ TEST_F(Driver, AServerThatDiesLeavesEveryCallAnsweringEmpty)
     EXPECT_TRUE(session->topWindows().empty());
     EXPECT_FALSE(session->topWindow(1));
     EXPECT_FALSE(session->cursor());
+    EXPECT_TRUE(session->windowManagerName().isEmpty());
+    EXPECT_FALSE(session->sendCloseRequest(1));
     EXPECT_TRUE(session->connectionLost());
     EXPECT_NE(session->error().indexOf(QStringLiteral("connection to the X server was lost")), -1)
         << session->error().toStdString();
