@@ -2,9 +2,12 @@
 
 #include "platform/BlockCopy.h"
 #include "platform/CommandButton.h"
+#include "platform/Timer.h"
 #include "platform/Units.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -179,9 +182,23 @@ void Form::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // The timers go with the page: none may tick while it waits for deletion.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
     hide();
     emit unloaded();
     deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != windowHandle()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
 }
 
 } // namespace qelmora::platform
