@@ -84,8 +84,10 @@ void Form::moveTwips(float left, float top)
 {
     leftTwips_ = left;
     topTwips_ = top;
-    move(static_cast<int>(std::lround(left / kTwipsPerPixel)),
-         static_cast<int>(std::lround(top / kTwipsPerPixel)));
+    // Halves go up, on either side of the desktop's origin, so that a page
+    // sits alike on every screen.
+    const auto pixel = [](float twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5f)); };
+    move(pixel(left), pixel(top));
 }
 
 void Form::setPersistentBackBuffer(bool enabled)
