@@ -29,6 +29,7 @@ void DisplayConnectionGuard::connected()
     holding_ = false;
     qInstallMessageHandler(previous_);
     activeGuard = nullptr;
+    const std::lock_guard lock(heldMutex_);
     for (const HeldMessage& message : held_) {
         const QMessageLogContext context(message.file.isEmpty() ? nullptr : message.file.constData(), message.line,
                                          message.function.isEmpty() ? nullptr : message.function.constData(),
@@ -52,6 +53,7 @@ void DisplayConnectionGuard::handleMessage(QtMsgType type, const QMessageLogCont
     DisplayConnectionGuard* guard = activeGuard;
     if (!guard)
         return;
+    const std::lock_guard lock(guard->heldMutex_);
     if (type != QtFatalMsg) {
         guard->held_.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
                                 QByteArray(context.category ? context.category : "default"), text});

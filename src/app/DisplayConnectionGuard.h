@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <mutex>
 #include <vector>
 
 namespace qelmora::app {
@@ -40,6 +41,8 @@ private:
     static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
     QtMessageHandler previous_ = nullptr;
+    // Messages may come from any thread.
+    std::mutex heldMutex_;
     std::vector<HeldMessage> held_;
     bool holding_ = false;
 };
