@@ -15,7 +15,7 @@ constexpr int kStartTimeoutMs = 20000;
 constexpr int kStopTimeoutMs = 5000;
 } // namespace
 
-std::unique_ptr<WindowManager> WindowManager::start(const QString& displayName, const XSession& session,
+std::unique_ptr<WindowManager> WindowManager::start(const QString& displayName, XSession& session,
                                                     QString& error)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("openbox"));
@@ -46,9 +46,11 @@ std::unique_ptr<WindowManager> WindowManager::start(const QString& displayName, 
         error = QStringLiteral("openbox did not start: ") + process.errorString();
         return nullptr;
     }
-    // It manages the display once its check window names it.
+    // It manages the display once its check window names it, and it is
+    // done starting once it answers a request.
     const bool managing = waitFor(kStartTimeoutMs, [&] {
-        return session.windowManagerName() == QLatin1String("Openbox") || !manager->isRunning();
+        return (session.windowManagerName() == QLatin1String("Openbox") && session.windowManagerAnswers())
+            || !manager->isRunning();
     });
     if (!managing || !manager->isRunning()) {
         error = QStringLiteral("openbox did not take the display within %1 ms%2: %3")

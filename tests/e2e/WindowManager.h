@@ -15,9 +15,9 @@ class XSession;
 // long as this object and is ended by its process id.
 class WindowManager {
 public:
-    // Starts openbox and waits until it manages the display. Returns null
-    // and sets error when it cannot.
-    static std::unique_ptr<WindowManager> start(const QString& displayName, const XSession& session, QString& error);
+    // Starts openbox and waits until it manages the display and answers
+    // requests. Returns null and sets error when it cannot.
+    static std::unique_ptr<WindowManager> start(const QString& displayName, XSession& session, QString& error);
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;

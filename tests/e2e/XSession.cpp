@@ -175,6 +175,8 @@ void XSession::closeDisplay()
 {
     if (!display_)
         return;
+    if (probe_ != 0 && usable())
+        XDestroyWindow(display_, probe_);
     // After a lost connection Xlib only frees the display here.
     XCloseDisplay(display_);
     const std::lock_guard lock(registryMutex);
@@ -496,6 +498,35 @@ QString XSession::windowManagerName() const
     if (check == 0 || windowProperty(check, "_NET_SUPPORTING_WM_CHECK") != check)
         return {};
     return readNameProperty(display_, check);
+}
+
+bool XSession::windowManagerAnswers()
+{
+    if (!usable())
+        return false;
+    const Atom extents = atom("_NET_FRAME_EXTENTS");
+    if (probe_ == 0) {
+        probe_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, 0);
+    } else {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, bytesAfter = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, probe_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items,
+                               &bytesAfter, &data) == Success && data)
+            XFree(data);
+        if (type != None)
+            return true;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = probe_;
+    event.xclient.message_type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(display_, False);
+    return false;
 }
 
 bool XSession::sendCloseRequest(unsigned long id)

@@ -102,6 +102,12 @@ public:
     // The name of the running EWMH window manager, as its check window
     // gives it; empty while none runs.
     QString windowManagerName() const;
+    // Whether the window manager answers requests yet: asks it, through
+    // _NET_REQUEST_FRAME_EXTENTS for an unmapped window of the driver's
+    // own, and tells whether an earlier asking has been answered. A manager
+    // that names itself may still be starting, and drops what comes then:
+    // a window mapped in that time is never managed.
+    bool windowManagerAnswers();
 
     // Sends WM_DELETE_WINDOW as a window manager does for a close request.
     // False when the window has gone or takes no such request.
@@ -122,6 +128,7 @@ private:
     unsigned long vanishedCount() const;
 
     _XDisplay* display_ = nullptr;
+    unsigned long probe_ = 0;
     std::unique_ptr<XErrorLog> log_;
     QString error_;
 };
