@@ -153,9 +153,14 @@ void Form::showEvent(QShowEvent* event)
 {
     // Qt sends this before it maps the window, while the window's states
     // are still the program's to set. A tool window alone stays in some
-    // taskbars.
-    if (taskbar_ == Taskbar::Hidden && !event->spontaneous())
+    // taskbars. Some window managers (openbox) give a window that keeps out
+    // of the taskbar no focus when it appears, so it asks for the focus
+    // itself, once mapped, as pages do: else Alt+F4 would close the window
+    // that had the focus before.
+    if (taskbar_ == Taskbar::Hidden && !event->spontaneous()) {
         leaveOutOfTaskbar(*this);
+        activateWindow();
+    }
     QWidget::showEvent(event);
 }
 

@@ -45,6 +45,7 @@ protected:
     void launch(const ProgramDirectory& setup = {});
 
     XSession& x() { return *session_; }
+    QString displayName() const { return screen_->displayName(); }
     ProgramUnderTest& program() { return *program_; }
     const TopWindow& startWindow() const { return startWindow_; }
     QPoint insideOrigin() const { return startWindow_.geometry.topLeft() + layout::kInsideOffset; }

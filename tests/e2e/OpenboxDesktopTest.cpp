@@ -1,5 +1,6 @@
 #include "e2e/AnimationCase.h"
 #include "e2e/PageCases.h"
+#include "e2e/SecondClient.h"
 
 #include <ostream>
 
@@ -26,6 +27,29 @@ TEST_F(OpenboxStartPage, OpensCentredOnTheScreen)
         << "start page: expected the window's left edge at 181 or 182, saw " << window.x();
     EXPECT_EQ(window.y(), 130) << "start page: the window's top edge";
     EXPECT_TRUE(menuShows(inside(), kNoEntry));
+}
+
+// The start page takes the focus from the window that had it, so that the
+// keyboard, Alt+F4 among it, reaches the program and not that window.
+TEST_F(OpenboxStartPage, TakesTheFocusFromTheWindowThatHadIt)
+{
+    SecondClient other(displayName());
+    ASSERT_TRUE(other.isOpen());
+    const unsigned long before = other.mapWindow(QRect(20, 20, 120, 80));
+    // The user works in it: a click gives it the focus.
+    std::optional<TopWindow> shown;
+    ASSERT_TRUE(waitFor(kShowTimeoutMs, [&] { return bool(shown = x().topWindow(before)); }))
+        << "openbox did not map the other client's window";
+    x().movePointer(shown->geometry.center());
+    x().click();
+    ASSERT_NO_FATAL_FAILURE(waitForFocus(*shown, QStringLiteral("the other client's window")));
+
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(waitForFocus(startWindow(), QStringLiteral("start page")));
+    x().pressChord({Key::Alt, Key::F4});
+    const std::optional<ProgramExit> exit = program().waitForExit(kShowTimeoutMs);
+    EXPECT_TRUE(exit && exit->code == 0) << "start page: Alt+F4 did not end the program";
+    EXPECT_TRUE(x().windowExists(before)) << "Alt+F4 on the start page closed the other client's window";
 }
 
 // A taskbar lists the windows that the window manager reports without the

@@ -18,7 +18,8 @@ public:
 
     bool isOpen() const { return display_ != nullptr; }
 
-    // A mapped top-level window, once the server has it.
+    // A top-level window that takes the focus, mapped: at once on the bare
+    // server, once the window manager has framed it under one.
     unsigned long mapWindow(const QRect& geometry);
     // Gone once this returns.
     void destroyWindow(unsigned long id);
