@@ -5,11 +5,13 @@
 //   qelmora-picgen --check <repository root>
 //                                         writes nothing: the committed files must be
 //                                         byte for byte what the generator makes
+//   qelmora-picgen --preview <dir>         the pages as the program shows them, as PNG
 
 #include "outputs.h"
 #include "pictures.h"
+#include "preview.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <cstdio>
@@ -19,12 +21,13 @@ using namespace picgen;
 
 namespace {
 
-enum class Mode { Write, Check };
+enum class Mode { Write, Check, Preview };
 
 int usage()
 {
     std::fprintf(stderr, "usage: qelmora-picgen <repository root>\n"
-                         "       qelmora-picgen --check <repository root>\n");
+                         "       qelmora-picgen --check <repository root>\n"
+                         "       qelmora-picgen --preview <directory>\n");
     return 2;
 }
 
@@ -55,6 +58,11 @@ int run(Mode mode, const QString &target)
                     int(files.size()), qPrintable(target));
         return 0;
     }
+    case Mode::Preview:
+        if (!writePreviews(files, target))
+            return 1;
+        std::printf("qelmora-picgen: previews written into %s\n", qPrintable(target));
+        return 0;
     }
     return 2;
 }
@@ -65,13 +73,16 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     QStringList args = app.arguments();
     args.removeFirst();
     Mode mode = Mode::Write;
     if (!args.isEmpty() && args.front() == QStringLiteral("--check")) {
         mode = Mode::Check;
+        args.removeFirst();
+    } else if (!args.isEmpty() && args.front() == QStringLiteral("--preview")) {
+        mode = Mode::Preview;
         args.removeFirst();
     }
     if (args.size() != 1 || args.front().startsWith(QStringLiteral("--")))
