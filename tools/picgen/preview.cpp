@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace picgen {
@@ -48,34 +49,39 @@ bool builtPicturesMatch(const std::vector<OutputFile> &files)
 
 QImage grab(QWidget &w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// Every picture at its own size, and four times enlarged beside it.
+// Every picture at its own size, and enlarged beside it: four times, the
+// wide ones twice.
 QImage pictureSheet(const std::vector<OutputFile> &files)
 {
     std::vector<QImage> pictures;
     for (const OutputFile &f : files)
         if (f.path.startsWith(kAssets) && f.path.endsWith(QStringLiteral(".bmp")))
             pictures.push_back(QImage::fromData(f.bytes).convertToFormat(QImage::Format_RGB32));
-    constexpr int kGap = 8, kScale = 4, kWidth = 1400;
+    constexpr int kGap = 8;
+    auto scaleOf = [](const QImage &p) { return p.width() > 200 ? 2 : 4; };
+    int width = 1400;
+    for (const QImage &p : pictures)
+        width = std::max(width, p.width() * (1 + scaleOf(p)) + 3 * kGap);
     int x = kGap, y = kGap, rowHeight = 0;
     std::vector<QPoint> places;
     for (const QImage &p : pictures) {
-        const int w = p.width() * (1 + kScale) + 3 * kGap;
-        if (x + w > kWidth) {
+        const int w = p.width() * (1 + scaleOf(p)) + 3 * kGap;
+        if (x + w > width) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
         }
         places.emplace_back(x, y);
         x += w;
-        rowHeight = std::max(rowHeight, p.height() * kScale);
+        rowHeight = std::max(rowHeight, p.height() * scaleOf(p));
     }
-    QImage sheet(kWidth, y + rowHeight + kGap, QImage::Format_RGB32);
+    QImage sheet(width, y + rowHeight + kGap, QImage::Format_RGB32);
     sheet.fill(QColor(0, 128, 0));
     QPainter painter(&sheet);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const QImage &p = pictures[i];
         painter.drawImage(places[i], p);
-        painter.drawImage(QRect(places[i] + QPoint(p.width() + kGap, 0), p.size() * kScale), p);
+        painter.drawImage(QRect(places[i] + QPoint(p.width() + kGap, 0), p.size() * scaleOf(p)), p);
     }
     return sheet;
 }
