@@ -1,0 +1,103 @@
+// A sound server that takes the connection and never answers: the program
+// must go on as if there were no sound at all, at once.
+
+#include "app/StartFrm.h"
+#include "common/DataFileNames.h"
+#include "platform/SdlAudioThread.h"
+#include "platform/SdlSoundPlayer.h"
+#include "support/HungSoundServer.h"
+#include "support/TestDoubles.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace qelmora;
+using platform::SdlAudioThread;
+using platform::SdlSoundPlayer;
+using qelmora::testing::HungSoundServer;
+using qelmora::testing::squareWaveWav;
+using qelmora::testing::TemporaryProgramDirectory;
+
+namespace {
+constexpr std::chrono::seconds kDeadline{30};
+constexpr platform::Int16 kAnimationEntry = 1;
+constexpr platform::Int16 kQuitEntry = 5;
+
+class RecordingMenuActions final : public app::MenuActions {
+public:
+    void showPage(app::MenuPage page) override { shown.push_back(page); }
+    void endProgram() override { ended = true; }
+    std::vector<app::MenuPage> shown;
+    bool ended = false;
+};
+
+// Once the server has hung up, the thread left opening ends by itself.
+bool audioThreadsEnd()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (SdlAudioThread::running() > 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class HungSoundServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isListening());
+        dir.write(common::kClickSoundFile, squareWaveWav(60, 9000));
+    }
+    void TearDown() override
+    {
+        server.hangUp();
+        EXPECT_TRUE(audioThreadsEnd());
+        qunsetenv("SDL_AUDIODRIVER");
+    }
+
+    HungSoundServer server;
+    TemporaryProgramDirectory dir;
+};
+} // namespace
+
+TEST_F(HungSoundServerTest, ClicksAndQuittingReturnWhileTheServerHoldsTheOutputOpening)
+{
+    {
+        SdlSoundPlayer player;
+        platform::setSoundPlayer(&player);
+        player.prepare();
+        ASSERT_TRUE(server.waitForClient(kDeadline)) << "the audio thread asks the server";
+
+        RecordingMenuActions pages;
+        app::StartFrm start(pages);
+        start.Load();
+        start.Lblmeun_Click(kAnimationEntry);
+        EXPECT_EQ(pages.shown, std::vector<app::MenuPage>{app::MenuPage::Animation}) << "the page opens";
+        EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Opening) << "without waiting for the output";
+
+        start.Lblmeun_Click(kQuitEntry);
+        EXPECT_TRUE(pages.ended);
+        player.shutdown();
+        EXPECT_EQ(SdlAudioThread::running(), 1) << "quitting leaves the opening behind";
+        platform::setSoundPlayer(nullptr);
+    }
+    EXPECT_EQ(SdlAudioThread::running(), 1) << "and so does the player's end";
+    EXPECT_TRUE(server.clientsStillWaiting()) << "all of it while the server had not answered";
+}
+
+TEST_F(HungSoundServerTest, AnOutputThatFailsToOpenIsSilence)
+{
+    SdlSoundPlayer player;
+    player.prepare();
+    ASSERT_TRUE(server.waitForClient(kDeadline));
+    player.playAsync(dir.filePath(common::kClickSoundFile)); // while opening: dropped
+    server.hangUp();
+    EXPECT_FALSE(player.waitForOutput(kDeadline));
+    EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Unavailable);
+    player.playAsync(dir.filePath(common::kClickSoundFile));
+    EXPECT_TRUE(audioThreadsEnd()) << "nothing is left running for a missing output";
+    EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Unavailable) << "and no new attempt is made";
+}
