@@ -9,8 +9,13 @@
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <thread>
+
+#ifndef QELMORA_CLICK_AND_QUIT_PROGRAM
+#error "QELMORA_CLICK_AND_QUIT_PROGRAM must name the click-and-quit program"
+#endif
 
 using namespace qelmora;
 using platform::SdlAudioThread;
@@ -100,4 +105,34 @@ TEST_F(HungSoundServerTest, AnOutputThatFailsToOpenIsSilence)
     player.playAsync(dir.filePath(common::kClickSoundFile));
     EXPECT_TRUE(audioThreadsEnd()) << "nothing is left running for a missing output";
     EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Unavailable) << "and no new attempt is made";
+}
+
+// The program itself: its start-up, a menu click that opens the animation
+// page, and the quit entry, all while the server holds the output opening.
+TEST_F(HungSoundServerTest, TheProgramOpensItsPageAndEndsWhileTheServerHoldsTheOutput)
+{
+    QProcess program;
+    program.setProgram(QStringLiteral(QELMORA_CLICK_AND_QUIT_PROGRAM));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(server.waitForClient(kDeadline)) << "the program's audio thread asks the server";
+    program.write("go\n");
+    // Less than PulseAudio's own half minute: an end that waited for the
+    // output could not come in time.
+    const bool ended = program.waitForFinished(20000);
+    if (!ended)
+        program.kill();
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    ASSERT_TRUE(ended) << out.toStdString() << err.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("windows before: 1\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("windows with the page: 2\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("output with the page: opening\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("output at quit: opening\n") || out.contains("output at quit: not-started\n"))
+        << out.toStdString();
 }
