@@ -5,13 +5,13 @@
 #include "common/DataFileNames.h"
 #include "platform/SdlAudioThread.h"
 #include "platform/SdlSoundPlayer.h"
+#include "support/AudioThreads.h"
 #include "support/HungSoundServer.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <thread>
 
 #ifndef QELMORA_CLICK_AND_QUIT_PROGRAM
 #error "QELMORA_CLICK_AND_QUIT_PROGRAM must name the click-and-quit program"
@@ -20,6 +20,7 @@
 using namespace qelmora;
 using platform::SdlAudioThread;
 using platform::SdlSoundPlayer;
+using qelmora::testing::audioThreadsEnd;
 using qelmora::testing::HungSoundServer;
 using qelmora::testing::squareWaveWav;
 using qelmora::testing::TemporaryProgramDirectory;
@@ -37,29 +38,19 @@ public:
     bool ended = false;
 };
 
-// Once the server has hung up, the thread left opening ends by itself.
-bool audioThreadsEnd()
-{
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    while (SdlAudioThread::running() > 0) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 class HungSoundServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(audioThreadsEnd(kDeadline)) << "no output of an earlier test is still closing";
         ASSERT_TRUE(server.isListening());
         dir.write(common::kClickSoundFile, squareWaveWav(60, 9000));
     }
     void TearDown() override
     {
+        // Once the server has hung up, a thread left opening ends by itself.
         server.hangUp();
-        EXPECT_TRUE(audioThreadsEnd());
+        EXPECT_TRUE(audioThreadsEnd(kDeadline));
         qunsetenv("SDL_AUDIODRIVER");
     }
 
@@ -103,7 +94,7 @@ TEST_F(HungSoundServerTest, AnOutputThatFailsToOpenIsSilence)
     EXPECT_FALSE(player.waitForOutput(kDeadline));
     EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Unavailable);
     player.playAsync(dir.filePath(common::kClickSoundFile));
-    EXPECT_TRUE(audioThreadsEnd()) << "nothing is left running for a missing output";
+    EXPECT_TRUE(audioThreadsEnd(kDeadline)) << "nothing is left running for a missing output";
     EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Unavailable) << "and no new attempt is made";
 }
 

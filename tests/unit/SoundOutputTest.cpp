@@ -1,5 +1,6 @@
 #include "platform/SdlAudioThread.h"
 #include "platform/SdlSoundPlayer.h"
+#include "support/AudioThreads.h"
 #include "support/DiskAudio.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace qelmora::platform;
+using qelmora::testing::audioThreadsEnd;
 using qelmora::testing::DiskAudio;
 using qelmora::testing::heard;
 using qelmora::testing::heardThenSilent;
@@ -96,6 +98,7 @@ TEST_F(SoundOutputTest, AFileThatCannotBePlayedPlaysTheDefaultSound)
 
 TEST(SoundOutputPrepared, OpensInTheBackgroundOnceThenPlays)
 {
+    ASSERT_TRUE(audioThreadsEnd(DiskAudio::kDeadline)) << "no output of an earlier test is still closing";
     TemporaryProgramDirectory dir;
     DiskAudio audio;
     dir.write("click.wav", squareWaveWav(60, 9000));
