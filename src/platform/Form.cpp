@@ -2,9 +2,12 @@
 
 #include "platform/BlockCopy.h"
 #include "platform/CommandButton.h"
+#include "platform/Timer.h"
 #include "platform/Units.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,8 +84,10 @@ void Form::moveTwips(float left, float top)
 {
     leftTwips_ = left;
     topTwips_ = top;
-    move(static_cast<int>(std::lround(left / kTwipsPerPixel)),
-         static_cast<int>(std::lround(top / kTwipsPerPixel)));
+    // Halves go up, on either side of the desktop's origin, so that a page
+    // sits alike on every screen.
+    const auto pixel = [](float twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5f)); };
+    move(pixel(left), pixel(top));
 }
 
 void Form::setPersistentBackBuffer(bool enabled)
@@ -179,9 +184,23 @@ void Form::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // The timers go with the page: none may tick while it waits for deletion.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
     hide();
     emit unloaded();
     deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != windowHandle()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
 }
 
 } // namespace qelmora::platform

@@ -31,7 +31,7 @@ public:
     // call gives that a moment, no more); one still opening is left to the
     // audio thread, which closes it if it ever opens. A later sound opens a
     // new output.
-    void shutdown();
+    void shutdown() override;
 
     Output output() const;
 
