@@ -373,6 +373,43 @@ TEST_F(PlayPageTest, RealMouseMovesReachTheHoverHandlers)
     form.hide();
 }
 
+TEST_F(PlayPageTest, RealMovesOverADisabledButtonAreMovesOverThePage)
+{
+    platform::Form& form = w().form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_FALSE(w().CmdPause().isEnabled());
+    ASSERT_FALSE(w().CmdStop().isEnabled());
+    QWidget* inside = form.surface();
+    auto shows = [](const CommandButton& button, const platform::PictureRef& picture) {
+        return button.picture().get() == picture.get();
+    };
+    const QPoint play = w().Cmdplay().geometry().center();
+
+    // Straight from the highlighted play button onto the disabled pause or
+    // stop button: the page's own move gives every button its normal picture.
+    for (CommandButton* disabled : {&w().CmdPause(), &w().CmdStop()}) {
+        SCOPED_TRACE(disabled->toolTip().toStdString());
+        QTest::mouseMove(inside, QPoint(300, 300));
+        QTest::mouseMove(inside, play);
+        ASSERT_TRUE(shows(w().Cmdplay(), w().ImagePlay().highlighted));
+        QTest::mouseMove(inside, disabled->geometry().center());
+        EXPECT_TRUE(shows(w().Cmdplay(), w().ImagePlay().normal));
+        EXPECT_TRUE(shows(w().CmdPause(), w().ImagePause().normal));
+        EXPECT_TRUE(shows(w().CmdStop(), w().ImageStop().normal));
+        EXPECT_TRUE(shows(w().CmdExit(), w().ImageExit().normal));
+    }
+
+    // Enabled again, a button takes the moves over it itself.
+    w().CmdPause().setEnabled(true);
+    QTest::mouseMove(inside, w().CmdPause().geometry().center());
+    EXPECT_TRUE(shows(w().CmdPause(), w().ImagePause().highlighted));
+    QTest::mouseMove(inside, play);
+    EXPECT_TRUE(shows(w().CmdPause(), w().ImagePause().normal));
+    EXPECT_TRUE(shows(w().Cmdplay(), w().ImagePlay().highlighted));
+    form.hide();
+}
+
 // What the screen shows of the four faces: their middles, before any picture.
 std::vector<QRgb> shownFaces(scene::PlayWindow& window)
 {
