@@ -1,3 +1,4 @@
+#include "app/AfterFirstPaint.h"
 #include "app/DisplayConnectionGuard.h"
 #include "app/Lesson.h"
 #include "platform/Fonts.h"
@@ -5,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -24,7 +24,9 @@ int main(int argc, char* argv[])
 
     qelmora::app::Lesson lesson;
     lesson.start();
-    // Open the audio output once the start page is up, before the first click.
-    QTimer::singleShot(0, [] { qelmora::platform::soundPlayer().prepare(); });
+    // Open the audio output once the start page has painted, before the
+    // first click: loading the sound libraries would hold up that paint.
+    qelmora::app::AfterFirstPaint::run(lesson.startPage().form(),
+                                       [] { qelmora::platform::soundPlayer().prepare(); });
     return application.exec();
 }

@@ -1,14 +1,15 @@
 #include "platform/SdlAudioThread.h"
 
+#include "platform/SdlLibrary.h"
 #include "platform/SdlMixer.h"
 #include "platform/SoundRequestSlot.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace qelmora::platform {
@@ -32,25 +33,25 @@ struct Start {
     QByteArray defaultSound;
 };
 
-bool openOutput()
+bool openOutput(const SdlLibrary& sdl)
 {
     // The program's own signal handling stays in place: SDL would otherwise
     // swallow SIGINT and SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(SdlMixer::kChannels);
+    sdl.AllocateChannels(SdlMixer::kChannels);
     return true;
 }
 
-void closeOutput()
+void closeOutput(const SdlLibrary& sdl)
 {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.CloseAudio();
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int run(void* data)
@@ -62,7 +63,8 @@ int run(void* data)
         if (slot.isQuitting()) {
             slot.setOpened(false); // left before it had the output
         } else {
-            const bool open = openOutput();
+            const SdlLibrary& sdl = *sdlLibrary();
+            const bool open = openOutput(sdl);
             slot.setOpened(open);
             if (open) {
                 {
@@ -70,7 +72,7 @@ int run(void* data)
                     while (const std::optional<QString> path = slot.take())
                         mixer.play(*path, slot);
                 }
-                closeOutput();
+                closeOutput(sdl);
             }
         }
     }
@@ -80,23 +82,41 @@ int run(void* data)
     keep->setEnded();
     return 0;
 }
+
+// Loads the libraries, then hands over to a thread of SDL's own: SDL keeps
+// data for every thread that calls it and frees it only when one of its own
+// threads ends. Neither waits for the other.
+void launch(std::unique_ptr<Start> start)
+{
+    const SdlLibrary* sdl = sdlLibrary();
+    SDL_Thread* thread = sdl ? sdl->CreateThread(run, "audio", start.get()) : nullptr;
+    if (!thread) {
+        const std::shared_ptr<SoundRequestSlot> slot = std::move(start->slot);
+        start.reset();
+        --runningThreads;
+        slot->setOpened(false);
+        slot->setEnded();
+        return;
+    }
+    start.release();
+    sdl->DetachThread(thread);
+}
 } // namespace
 
 bool SdlAudioThread::start(std::shared_ptr<SoundRequestSlot> slot, QByteArray defaultSound)
 {
     auto start = std::make_unique<Start>(Start{slot, std::move(defaultSound)});
     ++runningThreads;
-    // A thread of SDL's own: SDL keeps data for every thread that calls it
-    // and frees it only when one of its own threads ends.
-    SDL_Thread* thread = SDL_CreateThread(run, "audio", start.get());
-    if (!thread) {
+    // Loading the libraries takes a while the first time: not on the page
+    // thread.
+    try {
+        std::thread(launch, std::move(start)).detach();
+    } catch (const std::system_error&) {
         --runningThreads;
         slot->setOpened(false);
         slot->setEnded();
         return false;
     }
-    start.release();
-    SDL_DetachThread(thread);
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/SdlMixer.h"
 
+#include "platform/SdlLibrary.h"
 #include "platform/SoundRequestSlot.h"
 #include "platform/WaveClip.h"
 
 #include <QBuffer>
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <optional>
 #include <utility>
 
@@ -15,6 +14,13 @@ namespace {
 constexpr int kChannel = 0;
 constexpr Uint32 kPieceBytes = 64 * 1024;
 
+// A mixer lives on the audio thread once the output is open, so the
+// libraries are loaded.
+const SdlLibrary& sdl()
+{
+    return *sdlLibrary();
+}
+
 // SDL_mixer's own loader keeps the whole buffer its conversion needed, four
 // to sixteen times the sound; a stream converts piece by piece into a buffer
 // of the sound's size.
@@ -23,9 +29,9 @@ Mix_Chunk* convert(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 lengt
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0)
+    if (sdl().QuerySpec(&rate, &format, &channels) == 0)
         return nullptr;
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format,
+    SDL_AudioStream* stream = sdl().NewAudioStream(spec.format, spec.channels, spec.freq, format,
                                                  static_cast<Uint8>(channels), rate);
     if (!stream)
         return nullptr;
@@ -37,12 +43,12 @@ Mix_Chunk* convert(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 lengt
     const Uint64 outFrames = inBytes / inFrameBytes * static_cast<Uint64>(rate) / spec.freq + 1;
     // Room for the resampler's rounding and its flushed tail.
     const Uint64 capacity = (outFrames + 4096) * outFrameBytes;
-    auto* out = static_cast<Uint8*>(SDL_malloc(capacity));
+    auto* out = static_cast<Uint8*>(sdl().Malloc(capacity));
     Uint64 used = 0;
     bool ok = out != nullptr;
     const auto drain = [&] {
-        while (ok && used < capacity && SDL_AudioStreamAvailable(stream) > 0) {
-            const int got = SDL_AudioStreamGet(stream, out + used, static_cast<int>(SDL_min(capacity - used, Uint64{kPieceBytes})));
+        while (ok && used < capacity && sdl().AudioStreamAvailable(stream) > 0) {
+            const int got = sdl().AudioStreamGet(stream, out + used, static_cast<int>(SDL_min(capacity - used, Uint64{kPieceBytes})));
             ok = got >= 0;
             if (got <= 0)
                 break;
@@ -50,20 +56,20 @@ Mix_Chunk* convert(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 lengt
         }
     };
     for (Uint32 at = 0; ok && at < inBytes; at += pieceBytes) {
-        ok = SDL_AudioStreamPut(stream, samples + at, static_cast<int>(SDL_min(pieceBytes, inBytes - at))) == 0;
+        ok = sdl().AudioStreamPut(stream, samples + at, static_cast<int>(SDL_min(pieceBytes, inBytes - at))) == 0;
         drain();
     }
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    ok = ok && sdl().AudioStreamFlush(stream) == 0;
     drain();
-    SDL_FreeAudioStream(stream);
+    sdl().FreeAudioStream(stream);
     used -= used % outFrameBytes;
     if (!ok || used == 0) {
-        SDL_free(out);
+        sdl().Free(out);
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(out, static_cast<Uint32>(used));
+    Mix_Chunk* chunk = sdl().QuickLoad_RAW(out, static_cast<Uint32>(used));
     if (!chunk) {
-        SDL_free(out);
+        sdl().Free(out);
         return nullptr;
     }
     chunk->allocated = 1; // Mix_FreeChunk frees the samples too
@@ -75,15 +81,15 @@ Mix_Chunk* decode(std::optional<WaveClip> clip)
 {
     if (!clip)
         return nullptr;
-    SDL_RWops* file = SDL_RWFromConstMem(clip->wave().constData(), static_cast<int>(clip->wave().size()));
+    SDL_RWops* file = sdl().RWFromConstMem(clip->wave().constData(), static_cast<int>(clip->wave().size()));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &samples, &length))
+    if (!file || !sdl().LoadWAV_RW(file, 1, &spec, &samples, &length))
         return nullptr;
     clip.reset();
     Mix_Chunk* chunk = spec.freq > 0 && spec.channels > 0 ? convert(spec, samples, length) : nullptr;
-    SDL_FreeWAV(samples);
+    sdl().FreeWAV(samples);
     return chunk;
 }
 
@@ -96,17 +102,17 @@ SdlMixer::SdlMixer(QByteArray defaultSound)
 
 SdlMixer::~SdlMixer()
 {
-    Mix_HaltChannel(kChannel);
-    Mix_FreeChunk(current_);
-    Mix_FreeChunk(default_);
+    sdl().HaltChannel(kChannel);
+    sdl().FreeChunk(current_);
+    sdl().FreeChunk(default_);
 }
 
 void SdlMixer::play(const QString& path, const SoundRequestSlot& slot)
 {
     // One sound at a time: the new one stops the old one at once, before it
     // is read.
-    Mix_HaltChannel(kChannel);
-    Mix_FreeChunk(current_);
+    sdl().HaltChannel(kChannel);
+    sdl().FreeChunk(current_);
     current_ = nullptr;
     std::optional<WaveClip> clip = WaveClip::readFile(path);
     if (slot.hasNewer())
@@ -114,7 +120,7 @@ void SdlMixer::play(const QString& path, const SoundRequestSlot& slot)
     current_ = decode(std::move(clip));
     Mix_Chunk* chunk = current_ ? current_ : defaultSound();
     if (chunk && !slot.hasNewer())
-        Mix_PlayChannel(kChannel, chunk, 0);
+        sdl().PlayChannel(kChannel, chunk, 0);
 }
 
 Mix_Chunk* SdlMixer::defaultSound()

@@ -70,3 +70,21 @@ TEST(ProcessStart, WithoutADisplayTheProgramSaysSoInOneLineAndEndsWithOne)
         EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
     }
 }
+
+// SDL_mixer and the forty libraries it needs are loaded by the audio thread
+// when the output first opens, not by the loader before the start page: as
+// the program starts, none of them is among the libraries it loads.
+TEST(ProcessStart, TheProgramStartsWithoutTheSoundLibraries)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The loader lists what it would load and runs nothing.
+    environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QELMORA_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QString loaded = QString::fromLocal8Bit(program.readAllStandardOutput());
+    ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets"))) << "the loader's list: " << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QStringLiteral("libSDL2"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QStringLiteral("libfluidsynth"))) << loaded.toStdString();
+}
