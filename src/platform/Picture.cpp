@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 
 namespace qelmora::platform {
 
@@ -80,10 +81,56 @@ bool bitmapPixelsComplete(const QByteArray& bytes)
     return std::abs(height) <= available / rowBytes;
 }
 
+// The pictures the program carries and green.bmp are uncompressed 24-bit
+// bitmaps. Qt's reader takes each pixel through its general colour-mask
+// path, some forty instructions a pixel; this copies the rows straight into
+// 32-bit pixels, to the same picture. Null for any other kind of bitmap,
+// which the reader takes.
+QImage decodeTrueColourBitmap(const QByteArray& bytes)
+{
+    constexpr int kHeadersEnd = 14 + 40;
+    if (!bytes.startsWith("BM") || bytes.size() < kHeadersEnd || readLittleEndian(bytes, 14, 4) != 40
+        || readLittleEndian(bytes, 26, 2) != 1 || readLittleEndian(bytes, 28, 2) != 24
+        || readLittleEndian(bytes, 30, 4) != 0)
+        return {};
+    const qint64 pixelOffset = readLittleEndian(bytes, 10, 4);
+    const auto width = static_cast<qint32>(readLittleEndian(bytes, 18, 4));
+    const auto height = static_cast<qint32>(readLittleEndian(bytes, 22, 4));
+    if (pixelOffset < kHeadersEnd || width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
+        return {};
+    const int rows = std::abs(height);
+    const qint64 rowBytes = (qint64{width} * 24 + 31) / 32 * 4;
+    const qint64 limit = qint64{QImageReader::allocationLimit()} * 1024 * 1024;
+    if (pixelOffset + rowBytes * rows > bytes.size() || (limit > 0 && qint64{width} * rows * 4 > limit))
+        return {};
+    QImage image(width, rows, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + pixelOffset;
+    const bool bottomUp = height > 0;
+    for (int y = 0; y < rows; ++y) {
+        const uchar* source = pixels + rowBytes * (bottomUp ? rows - 1 - y : y);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, source += 3)
+            line[x] = qRgb(source[2], source[1], source[0]);
+    }
+    const auto dotsPerMeterX = static_cast<qint32>(readLittleEndian(bytes, 38, 4));
+    const auto dotsPerMeterY = static_cast<qint32>(readLittleEndian(bytes, 42, 4));
+    if (dotsPerMeterX > 0)
+        image.setDotsPerMeterX(dotsPerMeterX);
+    if (dotsPerMeterY > 0)
+        image.setDotsPerMeterY(dotsPerMeterY);
+    return image;
+}
+
 QImage decode(const QByteArray& bytes, const QByteArray& format = {})
 {
     if (bytes.isEmpty() || !bitmapPixelsComplete(bytes))
         return {};
+    if (format.isEmpty()) {
+        if (QImage image = decodeTrueColourBitmap(bytes); !image.isNull())
+            return image;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -4,8 +4,11 @@
 #include "platform/Picture.h"
 #include "support/TestDoubles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,87 @@ TEST(PictureLoading, NullForAnythingThatIsNotAPicture)
     EXPECT_FALSE(Picture::load(dir.filePath("text.bmp")));
     EXPECT_FALSE(Picture::load(dir.filePath("folder.bmp")));
     EXPECT_FALSE(Picture::fromImage(QImage()));
+}
+
+namespace {
+// A 24-bit bitmap as Qt writes it (bottom row first), or with its rows top
+// down (a negative height), and room left between the headers and the rows.
+QByteArray trueColourBitmap(const QImage& image, bool topDown, int gap)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    constexpr int kHeadersEnd = 54;
+    const int rowBytes = (image.width() * 3 + 3) / 4 * 4;
+    QByteArray rows = bytes.mid(kHeadersEnd, qsizetype{rowBytes} * image.height());
+    if (topDown) {
+        QByteArray reversed;
+        for (int y = image.height() - 1; y >= 0; --y)
+            reversed += rows.mid(qsizetype{rowBytes} * y, rowBytes);
+        rows = reversed;
+        qToLittleEndian<qint32>(-image.height(), bytes.data() + 22);
+    }
+    QByteArray file = bytes.left(kHeadersEnd) + QByteArray(gap, '\x5a') + rows;
+    qToLittleEndian<quint32>(kHeadersEnd + gap, file.data() + 10);
+    qToLittleEndian<quint32>(static_cast<quint32>(file.size()), file.data() + 2);
+    return file;
+}
+
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 37 + y, y * 53 + x * 3, (x ^ y) * 29));
+    return image;
+}
+
+QImage readByQt(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes, "BMP");
+}
+} // namespace
+
+// The 24-bit bitmaps (the pictures the program carries, green.bmp) are read
+// by a copy of their rows, not by Qt's reader: the same pixels all the same.
+TEST(PictureLoading, TrueColourBitmapsReadAsQtReadsThem)
+{
+    struct Case {
+        int width;
+        int height;
+        bool topDown;
+        int gap;
+    };
+    const Case cases[] = {
+        {1, 1, false, 0}, {2, 3, false, 0}, {3, 2, true, 0}, {5, 4, false, 8},
+        {7, 1, true, 12}, {659, 506, false, 0}, {76, 61, true, 0},
+    };
+    TemporaryProgramDirectory dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.topDown ? " top down" : "")
+                                        << " gap " << c.gap);
+        const QByteArray bytes = trueColourBitmap(pattern(c.width, c.height), c.topDown, c.gap);
+        const QImage expected = readByQt(bytes);
+        ASSERT_FALSE(expected.isNull());
+        dir.write("picture.bmp", bytes);
+        const PictureRef picture = Picture::load(dir.filePath("picture.bmp"));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->original().format(), expected.format());
+        EXPECT_TRUE(picture->original() == expected);
+        EXPECT_TRUE(picture->pixels() == expected.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(picture->original().dotsPerMeterX(), expected.dotsPerMeterX());
+    }
+    for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureRef picture = Picture::load(path);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->original() == readByQt(file.readAll()));
+    }
 }
 
 TEST(FileExists, OnlyRegularFilesCount)
