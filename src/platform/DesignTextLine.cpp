@@ -1,5 +1,7 @@
 #include "platform/DesignTextLine.h"
 
+#include "platform/Fonts.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEngine>
@@ -25,11 +27,11 @@ qreal visibleRight(const QPainter& painter)
     return visible.right();
 }
 
-// The font the glyphs are drawn in: the underline runs under the whole
-// line, drawn apart, not under each cell.
+// The font the glyphs are drawn in, on the stand-in face: the underline
+// runs under the whole line, drawn apart, not under each cell.
 QFont glyphFontOf(const QFont& font)
 {
-    QFont glyphFont(font);
+    QFont glyphFont = drawingFont(font);
     glyphFont.setUnderline(false);
     return glyphFont;
 }
@@ -56,6 +58,7 @@ void drawTextInCell(QPainter& painter, const QString& characters, qreal left, qr
 DesignTextLine::DesignTextLine(const QString& text, const QFont& font)
     : text_(text)
     , font_(font)
+    , glyphFont_(glyphFontOf(font))
     , metrics_(font)
 {
     const std::vector<TextCluster> clusters = textClusters(text_);
@@ -90,7 +93,7 @@ DesignTextLine::DesignTextLine(const QString& text, const QFont& font)
             trailingRunMeasured_ = false;
             break;
         }
-        const qreal width = QFontMetricsF(glyphFontOf(font_)).horizontalAdvance(text_.mid(start, length));
+        const qreal width = QFontMetricsF(glyphFont_).horizontalAdvance(text_.mid(start, length));
         pieces_.back().width = width;
         advance_ += width;
         i = end;
@@ -103,7 +106,7 @@ void DesignTextLine::measureTrailingRun() const
         return;
     trailingRunMeasured_ = true;
     Piece& run = pieces_.back();
-    run.width = QFontMetricsF(glyphFontOf(font_)).horizontalAdvance(text_.mid(run.start, run.length));
+    run.width = QFontMetricsF(glyphFont_).horizontalAdvance(text_.mid(run.start, run.length));
     advance_ += run.width;
 }
 
@@ -129,7 +132,7 @@ void DesignTextLine::draw(QPainter& painter, QPointF topLeft, const QColor& colo
     if (pieces_.empty())
         return;
     painter.save();
-    const QFont glyphFont = glyphFontOf(font_);
+    const QFont& glyphFont = glyphFont_;
     painter.setFont(glyphFont);
     painter.setPen(color);
     const qreal baseline = topLeft.y() + std::round(metrics_.lineHeight() * kIdeographicAscent);
@@ -181,7 +184,7 @@ void DesignTextLine::draw(QPainter& painter, QPointF topLeft, const QColor& colo
     }
     if (font_.underline()) {
         // Where and how thick Qt draws a face's underline.
-        const QFontMetricsF metrics(font_);
+        const QFontMetricsF metrics(glyphFont_);
         const qreal offset = std::min(std::ceil(metrics.underlinePos()) + 0.5, metrics.descent() - 0.5);
         QPen pen(color, metrics.lineWidth());
         pen.setCapStyle(Qt::FlatCap);

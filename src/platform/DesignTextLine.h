@@ -46,6 +46,7 @@ private:
 
     QString text_;
     QFont font_;
+    QFont glyphFont_;
     DesignFontMetrics metrics_;
     // A run of other characters at the end of the line is measured only when
     // asked: drawing needs no width after it, and shaping a long run is slow.

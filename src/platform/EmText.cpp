@@ -3,6 +3,7 @@
 #include "platform/DesignCharWidth.h"
 #include "platform/DesignFontMetrics.h"
 #include "platform/DesignTextLine.h"
+#include "platform/Fonts.h"
 
 #include <QFontMetricsF>
 #include <vector>
@@ -24,7 +25,7 @@ QStringList wrap(const QString& text, const QFont& font, qreal width)
     if (width <= 0 || text.isEmpty())
         return {text};
     const DesignFontMetrics metrics(font);
-    const QFontMetricsF ownMetrics(font);
+    const QFontMetricsF ownMetrics(drawingFont(font));
     const std::vector<TextCluster> clusters = textClusters(text);
     const std::size_t count = clusters.size();
     std::vector<qreal> advances(count);

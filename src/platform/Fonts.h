@@ -22,7 +22,17 @@ struct FontStyle {
 void installFontSubstitutions();
 
 // The Qt font for a design font, sized in pixels at the design resolution.
+// It keeps the design face's name.
 QFont designFont(const FontStyle& style);
+
+// The installed face that draws a design face's letters: the first of its
+// stand-ins that is installed (looked up once). Any other face is its own.
+QString standInFace(const QString& face);
+// The font the letters are drawn from: the design font on its stand-in face,
+// which Qt then opens directly; asked for by the design face's name, Qt would
+// first look that face up among the installed ones and through the desktop's
+// aliases, find nothing, and only then come to the substitutes.
+QFont drawingFont(const QFont& font);
 
 // The face a label or printed text takes when the design names none.
 inline const QString kDefaultFace = QStringLiteral("宋体");
