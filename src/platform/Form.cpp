@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
@@ -29,10 +30,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        form_->paintSurface(painter);
+        form_->paintSurface(painter, event->region());
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -136,15 +137,34 @@ void Form::setCancelButton(CommandButton* button)
     cancelButton_ = button;
 }
 
-void Form::paintSurface(QPainter& painter)
+namespace {
+// Under a clip of many rectangles (the inside less the opaque controls on
+// it) Qt composes a large picture span by span, spread over a pool of
+// threads that it first has to start; within one rectangle it is a plain
+// copy of rows.
+void drawImageByRectangles(QPainter& painter, const QImage& image, const QRegion& region)
+{
+    for (const QRect& rectangle : region) {
+        painter.setClipRect(rectangle);
+        painter.drawImage(0, 0, image);
+    }
+    painter.setClipping(false);
+}
+} // namespace
+
+void Form::paintSurface(QPainter& painter, const QRegion& region)
 {
     if (!backBuffer_.isNull()) {
-        painter.drawImage(0, 0, backBuffer_);
+        drawImageByRectangles(painter, backBuffer_, region);
         return;
     }
-    painter.fillRect(QRect(0, 0, kInsideWidth, kInsideHeight), backColor_);
+    // A picture as large as the inside covers the back colour everywhere.
+    const bool pictureCoversAll =
+        picture_ && picture_->width() >= kInsideWidth && picture_->height() >= kInsideHeight;
+    if (!pictureCoversAll)
+        painter.fillRect(QRect(0, 0, kInsideWidth, kInsideHeight), backColor_);
     if (picture_)
-        painter.drawImage(0, 0, picture_->pixels());
+        drawImageByRectangles(painter, picture_->pixels(), region);
     if (paintHandler_)
         paintHandler_(painter);
 }

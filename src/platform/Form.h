@@ -84,7 +84,7 @@ protected:
 
 private:
     friend class FormSurface;
-    void paintSurface(QPainter& painter);
+    void paintSurface(QPainter& painter, const QRegion& region);
 
     FormSurface* surface_;
     QColor backColor_ = QColor(0, 128, 0);
