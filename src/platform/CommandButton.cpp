@@ -12,6 +12,7 @@ CommandButton::CommandButton(QWidget* parent)
 {
     takeMouseMoves(*this);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CommandButton::setPlaceTwips(int left, int top, int width, int height)
@@ -42,6 +43,14 @@ void CommandButton::setMousePointerPicture(PictureRef picture)
 
 bool CommandButton::event(QEvent* event)
 {
+    // The face covers the whole button: a repaint of the page below leaves
+    // the button as it is. The style's polish, which comes with the first
+    // showing, takes the attribute away from a button.
+    if (event->type() == QEvent::Polish) {
+        const bool handled = QAbstractButton::event(event);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        return handled;
+    }
     // Qt's buttons keep the mouse events even while disabled; the moves go
     // the way of any disabled control's, on to the page.
     if (event->type() == QEvent::MouseMove && !isEnabled())

@@ -4,7 +4,9 @@
 #include "platform/Picture.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 
 namespace qelmora::platform {
@@ -50,7 +52,8 @@ public:
     QImage& backBuffer() { return backBuffer_; }
     // Returns the back buffer to the back colour and the page's picture.
     void clearBackBuffer();
-    // Shows the back buffer as it is now.
+    // Shows the back buffer as it is now: repaints the inside but where
+    // opaque controls stand on it, which show nothing of it.
     void showBackBuffer();
 
     // Without a back buffer, the page paints itself over its background at
@@ -85,11 +88,16 @@ protected:
 private:
     friend class FormSurface;
     void paintSurface(QPainter& painter, const QRegion& region);
+    const QRegion& insideShowingBackBuffer();
 
     FormSurface* surface_;
     QColor backColor_ = QColor(0, 128, 0);
     PictureRef picture_;
     QImage backBuffer_;
+    // The inside less the opaque controls on it, for the places of the
+    // controls it was made for.
+    QRegion uncovered_;
+    std::size_t uncoveredFor_ = 0;
     PaintHandler paintHandler_;
     CommandButton* cancelButton_ = nullptr;
     float leftTwips_ = 0.0f;

@@ -2,6 +2,7 @@
 // while a frame is composed, and one repaint of the page's inside to show it.
 #include "common/DataFileNames.h"
 #include "common/SharedPictures.h"
+#include "platform/CommandButton.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -85,7 +86,8 @@ protected:
     scene::PlayFrm page{shared};
 };
 
-// Counts paint events of the page's frame and of its inside.
+// Counts paint events of the page's frame, of its inside and of the
+// controls on the inside.
 class PaintRecorder : public QObject {
 public:
     explicit PaintRecorder(platform::Form& form)
@@ -93,18 +95,26 @@ public:
     {
         form.installEventFilter(this);
         form.surface()->installEventFilter(this);
+        for (QWidget* control : form.surface()->findChildren<QWidget*>())
+            control->installEventFilter(this);
     }
     std::vector<QRect> inside;
+    std::vector<QRegion> insideRegions;
     int frame = 0;
+    int controls = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            if (watched == &form_)
+            if (watched == &form_) {
                 ++frame;
-            else
+            } else if (watched == form_.surface()) {
                 inside.push_back(static_cast<QPaintEvent*>(event)->rect());
+                insideRegions.push_back(static_cast<QPaintEvent*>(event)->region());
+            } else {
+                ++controls;
+            }
         }
         return false;
     }
@@ -161,6 +171,30 @@ TEST_F(TickCostTest, AShownFrameRepaintsTheInsideOnceAndNotTheBorder)
         EXPECT_EQ(paints.inside.front(), QRect(0, 0, platform::Form::kInsideWidth, platform::Form::kInsideHeight));
     }
     EXPECT_EQ(paints.frame, 0);
+}
+
+// The four buttons stand above the drawing and do not change during a run:
+// a tick repaints the drawing around them, and not them.
+TEST_F(TickCostTest, AShownFrameRepaintsNoButton)
+{
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    QCoreApplication::processEvents();
+    page.Cmdplay_Click();
+    QCoreApplication::processEvents();
+
+    const std::vector<platform::CommandButton*> buttons{&page.window().Cmdplay(), &page.window().CmdPause(),
+                                                        &page.window().CmdStop(), &page.window().CmdExit()};
+    PaintRecorder paints(form());
+    for (int tick = 0; tick < 3; ++tick) {
+        paints.insideRegions.clear();
+        page.Timer1_Timer();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.insideRegions.size(), 1u) << "tick " << tick;
+        for (const platform::CommandButton* button : buttons)
+            EXPECT_FALSE(paints.insideRegions.front().intersects(button->geometry())) << "tick " << tick;
+    }
+    EXPECT_EQ(paints.controls, 0) << "no control was repainted";
 }
 
 TEST(ClearBackBuffer, APictureAsLargeAsTheInsideWipesTheLastFrame)
