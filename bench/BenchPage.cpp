@@ -1,5 +1,7 @@
 #include "BenchPage.h"
 
+#include "scene/ScenePainting.h"
+
 #include "platform/DataFiles.h"
 #include "platform/Form.h"
 #include "scene/PlayWindow.h"
@@ -54,7 +56,7 @@ void BenchPage::composeFrame()
 {
     platform::Form& form = page_.window().form();
     scene::SceneCanvas canvas{form.backBuffer(), page_.window().pictures()};
-    form.clearBackBuffer();
+    form.clearBackBuffer(scene::SkyRows(form.backBuffer()));
     page_.timeline().drawScene(canvas);
     (void)page_.timeline().drawSpritesAndCount(canvas);
 }

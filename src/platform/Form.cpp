@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace qelmora::platform {
@@ -105,18 +106,20 @@ void Form::setPersistentBackBuffer(bool enabled)
     surface_->update();
 }
 
-void Form::clearBackBuffer()
+void Form::clearBackBuffer(int fromRow)
 {
     if (backBuffer_.isNull())
         return;
+    const int top = std::clamp(fromRow, 0, backBuffer_.height());
+    const int rows = backBuffer_.height() - top;
     // A picture as large as the inside covers the back colour everywhere.
     const bool pictureCoversAll = picture_ && picture_->width() >= backBuffer_.width() &&
                                   picture_->height() >= backBuffer_.height() &&
                                   picture_->pixels().format() == QImage::Format_RGB32;
     if (!pictureCoversAll)
-        backBuffer_.fill(backColor_.rgb());
-    if (picture_) {
-        blockCopy(backBuffer_, 0, 0, picture_->width(), picture_->height(), picture_->pixels(), 0, 0,
+        fillBlock(backBuffer_, 0, top, backBuffer_.width(), rows, backColor_.rgb());
+    if (picture_ && picture_->height() > top) {
+        blockCopy(backBuffer_, 0, top, picture_->width(), picture_->height() - top, picture_->pixels(), 0, top,
                   RasterOp::SourceCopy);
     }
 }

@@ -50,8 +50,10 @@ public:
     // and the window shows it once the drawing handler has returned.
     void setPersistentBackBuffer(bool enabled);
     QImage& backBuffer() { return backBuffer_; }
-    // Returns the back buffer to the back colour and the page's picture.
-    void clearBackBuffer();
+    // Returns the back buffer to the back colour and the page's picture,
+    // from the given row down; the rows above it are left to the caller to
+    // paint over.
+    void clearBackBuffer(int fromRow = 0);
     // Shows the back buffer as it is now: repaints the inside but where
     // opaque controls stand on it, which show nothing of it.
     void showBackBuffer();

@@ -214,7 +214,8 @@ void PlayFrm::Timer1_Timer()
     platform::Form& form = window_->form();
     SceneCanvas canvas{form.backBuffer(), window_->pictures()};
 
-    form.clearBackBuffer();
+    // The sky paints over the top rows whole: they need no clearing.
+    form.clearBackBuffer(SkyRows(form.backBuffer()));
     timeline_.drawScene(canvas);
     if (timeline_.Bird(1).BlnStop() == kTrue)
         endRun();

@@ -69,6 +69,17 @@ void DrawSky(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, co
     }
 }
 
+int SkyRows(const QImage& page)
+{
+    if (page.format() != QImage::Format_RGB32)
+        return 0;
+    const Int16 bound = platform::roundHalfEvenToInt16(page.height() / 2.0).value_or(0);
+    if (bound < 0)
+        return 0;
+    const int lastBand = bound / kBandStride * kBandStride;
+    return std::min(lastBand + kBandLastRowOffset + 1, page.height());
+}
+
 void DrawPic(SceneCanvas& canvas, const Int16& x, const Int16& y, const PictureBox& box)
 {
     platform::blockCopy(canvas.page, x, y, box.width(), box.height(), box.bitmap(), 0, 0, RasterOp::SourceCopy);

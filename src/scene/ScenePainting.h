@@ -2,6 +2,8 @@
 
 #include "platform/Int16.h"
 
+#include <QImage>
+
 namespace qelmora::platform {
 class PictureBox;
 }
@@ -18,6 +20,8 @@ struct SceneCanvas;
 // blue at the top; red grows and blue falls by the steps from band to band.
 void DrawSky(SceneCanvas& canvas, const platform::Int16& iRedStep, const platform::Int16& iGreen,
              const platform::Int16& iBlueStep);
+// How many rows from the top the sky paints over, whole: 256 on the page.
+int SkyRows(const QImage& page);
 
 // The twenty lotus pictures, each copied opaque.
 void DrawHehua(SceneCanvas& canvas);

@@ -9,6 +9,7 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "scene/SceneCanvas.h"
+#include "scene/ScenePainting.h"
 #include "support/TestDoubles.h"
 
 #include <QCoreApplication>
@@ -195,6 +196,47 @@ TEST_F(TickCostTest, AShownFrameRepaintsNoButton)
             EXPECT_FALSE(paints.insideRegions.front().intersects(button->geometry())) << "tick " << tick;
     }
     EXPECT_EQ(paints.controls, 0) << "no control was repainted";
+}
+
+// A tick leaves the rows the sky paints over as the last frame left them:
+// every frame of a run is still the frame composed on a page cleared whole.
+TEST_F(TickCostTest, EveryFrameOfARunIsTheFrameComposedOnAWholeClearedPage)
+{
+    scene::PlayFrm reference{shared};
+    reference.open();
+    platform::Form& referenceForm = reference.window().form();
+    scene::SceneCanvas canvas{referenceForm.backBuffer(), reference.window().pictures()};
+    ASSERT_EQ(scene::SkyRows(form().backBuffer()), 256);
+    page.Cmdplay_Click();
+    reference.Cmdplay_Click();
+    for (int tick = 0; tick < kRunTicks; ++tick) {
+        page.Timer1_Timer();
+        referenceForm.clearBackBuffer();
+        reference.timeline().drawScene(canvas);
+        ASSERT_EQ(reference.timeline().drawSpritesAndCount(canvas), scene::SpriteRun::Drawn);
+        ASSERT_TRUE(form().backBuffer() == referenceForm.backBuffer()) << "tick " << tick;
+    }
+}
+
+TEST(ClearBackBuffer, FromARowLeavesTheRowsAboveIt)
+{
+    QImage image(659, 506, QImage::Format_RGB32);
+    image.fill(0x336699u);
+    platform::Form page;
+    page.setPersistentBackBuffer(true);
+    page.setPicture(platform::Picture::fromImage(image));
+    page.backBuffer().fill(0xff0000u);
+    page.clearBackBuffer(100);
+    EXPECT_EQ(page.backBuffer().pixel(10, 99), 0xffff0000u);
+    EXPECT_EQ(page.backBuffer().pixel(10, 100), 0xff336699u);
+    EXPECT_EQ(page.backBuffer().pixel(658, 505), 0xff336699u);
+    page.setPicture(nullptr);
+    page.setBackColor(QColor(0, 128, 0));
+    page.backBuffer().fill(0xff0000u);
+    page.clearBackBuffer(600);
+    EXPECT_EQ(page.backBuffer().pixel(10, 505), 0xffff0000u) << "a row past the end clears nothing";
+    page.clearBackBuffer(-5);
+    EXPECT_EQ(page.backBuffer().pixel(10, 0), 0xff008000u) << "a row before the top clears all";
 }
 
 TEST(ClearBackBuffer, APictureAsLargeAsTheInsideWipesTheLastFrame)
