@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The CPU time the real program takes during one whole run of the animation
-# (31 s, 155 ticks) under Xvfb, from /proc/<pid>/stat (utime + stime, all
-# threads), with the X server's own time beside it, and the program's peak
-# memory (VmHWM) at the end of the run.
+# (31 s, 155 ticks) under Xvfb, from /proc/<pid>/task/*/schedstat (the time
+# on a CPU of every thread, in nanoseconds, where utime and stime count in
+# 10 ms ticks), with the X server's own time beside it, and the program's
+# peak memory (VmHWM) at the end of the run.
 #   bench/measure_cpu.sh [build-dir] [other-build-dir]
 # With another build directory (an older commit built apart), both programs
 # run at the same time, each on an X server of its own, so that both are
@@ -37,10 +38,11 @@ free_display() {
   exit 1
 }
 
-# utime + stime of a process, in clock ticks; its peak resident memory in kB.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# The time on a CPU of a process's threads, in ns; its peak resident memory
+# in kB. A thread that ends within the run takes its time with it: the
+# program's threads all live through the run.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'; }
 peak_kb() { awk '$1 == "VmHWM:" { print $2 }' "/proc/$1/status"; }
-ticks_per_second=$(getconf CLK_TCK)
 
 displays=()
 for build in "${BUILDS[@]}"; do
@@ -86,25 +88,25 @@ done
 program_before=()
 xvfb_before=()
 for i in "${!BUILDS[@]}"; do
-  program_before+=("$(cpu_ticks "${programs[$i]}")")
-  xvfb_before+=("$(cpu_ticks "${servers[$i]}")")
+  program_before+=("$(cpu_ns "${programs[$i]}")")
+  xvfb_before+=("$(cpu_ns "${servers[$i]}")")
 done
 sleep "$RUN_SECONDS"
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg); one run of the animation, $RUN_SECONDS s"
 for i in "${!BUILDS[@]}"; do
   program=${programs[$i]}
-  program_ticks=$(( $(cpu_ticks "$program") - program_before[i] ))
-  xvfb_ticks=$(( $(cpu_ticks "${servers[$i]}") - xvfb_before[i] ))
+  program_ns=$(( $(cpu_ns "$program") - program_before[i] ))
+  xvfb_ns=$(( $(cpu_ns "${servers[$i]}") - xvfb_before[i] ))
   peak=$(peak_kb "$program")
   # The run's first sky band is pure blue: the frames were drawn.
   sky=$(DISPLAY=${displays[$i]} import -window root -depth 8 -crop "1x1+$((lefts[i] + 1 + 300))+$((tops[i] + 1 + 1))" txt:- 2>/dev/null \
           | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 || true)
-  awk -v name="${BUILDS[$i]}" -v p="$program_ticks" -v x="$xvfb_ticks" -v hz="$ticks_per_second" \
+  awk -v name="${BUILDS[$i]}" -v p="$program_ns" -v x="$xvfb_ns" \
       -v s="$RUN_SECONDS" -v peak="$peak" -v sky="$sky" 'BEGIN {
     printf "%s\n", name
-    printf "  qelmora: %6.0f ms CPU  = %.2f%% of one core; peak memory (VmHWM) %.1f MB\n", p * 1000 / hz, p * 100 / hz / s, peak / 1024
-    printf "  Xvfb:    %6.0f ms CPU  = %.2f%% of one core\n", x * 1000 / hz, x * 100 / hz / s
+    printf "  qelmora: %6.1f ms CPU  = %.3f%% of one core; peak memory (VmHWM) %.1f MB\n", p / 1e6, p / 1e7 / s, peak / 1024
+    printf "  Xvfb:    %6.1f ms CPU  = %.3f%% of one core\n", x / 1e6, x / 1e7 / s
     printf "  first sky band at the end: %s (the scene was drawn if #0000FF)\n", sky == "" ? "unknown" : sky
   }'
 done
