@@ -100,8 +100,9 @@ TEST_F(LessonPagesTest, QuestionsPageDesignAfterLoad)
         EXPECT_EQ(label.foreColor(), question ? ColorValue::rgb(128, 0, 0) : kButtonText);
         EXPECT_EQ(label.backStyle(), BackStyle::Transparent);
         EXPECT_EQ(label.isHidden(), !question) << "answers hidden after Load";
-        if (!question)
+        if (!question) {
             EXPECT_TRUE(label.caption().startsWith("　")) << "an answer begins with an ideographic space";
+        }
         const int nextTop = i + 1 < pages::SikaoFrm::kThinkLabels ? expected[i + 1].top() : 392;
         EXPECT_LT(label.geometry().bottom(), nextTop) << "ends above the next label";
     }

@@ -121,8 +121,9 @@ TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
     dir.write(common::kReadmeFile, "说明");
     QFile::setPermissions(dir.filePath(common::kReadmeFile), {});
     // Unreadable for everyone but root, who reads it anyway.
-    if (!QFile(dir.filePath(common::kReadmeFile)).open(QIODevice::ReadOnly))
+    if (!QFile(dir.filePath(common::kReadmeFile)).open(QIODevice::ReadOnly)) {
         EXPECT_TRUE(page.PrintReadme().empty());
+    }
 }
 
 TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
