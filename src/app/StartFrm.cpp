@@ -46,7 +46,7 @@ constexpr std::array<CreditDesign, 5> kCreditDesign{{
     {"程序设计：Ulvenor", 4320, 4560, 15.75},
     {"Brakmoor  2001年1月6日", 3360, 5880, 15.75},
     {"开发工具：C++ 与 Qt 6", 4320, 5160, 15.75},
-    {"Version 1.10", 1680, 6600, 10.5},
+    {"Version " QELMORA_VERSION, 1680, 6600, 10.5},
 }};
 } // namespace
 
