@@ -1,9 +1,13 @@
 // One paint of the instructions page, which reads readme.txt anew and prints
-// it, for the sample file and for the largest files a user may leave there.
-// The page stays responsive while one paint takes well under 50 ms.
+// it, for the sample file and for the largest files a user may leave there:
+// one line as long as reading goes, as many long lines as the page places, a
+// sparse file far beyond the bound. A paint of any of them should stay under
+// 20 ms.
 
 #include "common/DataFileNames.h"
 #include "common/SharedPictures.h"
+#include "pages/ReadmeLineReader.h"
+#include "pages/ReadmeLayout.h"
 #include "pages/UseFrm.h"
 #include "platform/DataFiles.h"
 #include "platform/Form.h"
@@ -13,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -81,14 +86,35 @@ QByteArray randomCodePointLines()
     return bytes;
 }
 
-// Puts readme.txt into a temporary program directory for one benchmark.
+// 说 and the line end in UTF-16 LE, and its byte-order mark.
+const QByteArray kUtf16Mark("\xFF\xFE");
+const QByteArray kUtf16Shuo("\xF4\x8B");
+const QByteArray kUtf16LineEnd("\r\0\n\0", 4);
+
+// The unit repeated up to the byte bound: one line that reading does not see the end of.
+QByteArray oneLongLine(const QByteArray& unit)
+{
+    return unit.repeated(pages::kMaxReadmeBytes / unit.size());
+}
+
+// As many lines as the page places, of the unit repeated, all of them
+// together just within the byte bound.
+QByteArray longLines(const QByteArray& unit, const QByteArray& lineEnd)
+{
+    const qsizetype lineBytes = pages::kMaxReadmeBytes / pages::kReadmePlaceableLines - lineEnd.size();
+    return (unit.repeated(lineBytes / unit.size()) + lineEnd).repeated(pages::kReadmePlaceableLines);
+}
+
+// Puts readme.txt into a temporary program directory for one benchmark,
+// made sparse up to `size` bytes when that is more than its bytes.
 class ReadmeInPlace {
 public:
-    explicit ReadmeInPlace(const QByteArray& readme)
+    explicit ReadmeInPlace(const QByteArray& readme, qint64 size = 0)
     {
         platform::setProgramDirectoryForTesting(dir_.path());
         QFile file(platform::dataFilePath(common::kReadmeFile));
-        written_ = file.open(QIODevice::WriteOnly) && file.write(readme) == readme.size();
+        written_ = file.open(QIODevice::WriteOnly) && file.write(readme) == readme.size()
+                   && (size <= readme.size() || file.resize(size));
     }
     ~ReadmeInPlace() { platform::setProgramDirectoryForTesting({}); }
     bool written() const { return written_; }
@@ -106,9 +132,9 @@ const common::SharedPictures& sharedPictures()
 }
 
 // One paint: the file read anew and its lines drawn onto the page's inside.
-void paintInstructionsPage(benchmark::State& state, const QByteArray& readme)
+void paintInstructionsPage(benchmark::State& state, const QByteArray& readme, qint64 size = 0)
 {
-    const ReadmeInPlace file(readme);
+    const ReadmeInPlace file(readme, size);
     if (!file.written()) {
         state.SkipWithError("cannot write readme.txt");
         return;
@@ -121,7 +147,8 @@ void paintInstructionsPage(benchmark::State& state, const QByteArray& readme)
         page.Paint(painter);
         benchmark::DoNotOptimize(inside.constBits());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * readme.size());
+    const qint64 fileBytes = std::max<qint64>(size, readme.size());
+    state.SetBytesProcessed(state.iterations() * std::min(fileBytes, pages::kMaxReadmeBytes));
 }
 
 // The reading and decoding part of a paint alone.
@@ -138,14 +165,22 @@ void readInstructions(benchmark::State& state, const QByteArray& readme)
 }
 } // namespace
 
-#define QELMORA_PAINT(name, bytes) \
-    BENCHMARK_CAPTURE(paintInstructionsPage, name, bytes)->Unit(benchmark::kMillisecond)
+#define QELMORA_PAINT(name, ...) \
+    BENCHMARK_CAPTURE(paintInstructionsPage, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)
 
 QELMORA_PAINT(sample_readme, sampleReadme());
 QELMORA_PAINT(random_4MB, randomBytes(4 * 1024 * 1024));
 QELMORA_PAINT(one_line_1MB, QByteArray(1024 * 1024, 'x'));
 QELMORA_PAINT(one_line_1MB_chinese, QByteArray("说").repeated(1024 * 1024 / 3));
 QELMORA_PAINT(lines_10000, manyLines(10000));
+QELMORA_PAINT(one_line_16MB, oneLongLine("x"));
+QELMORA_PAINT(one_line_16MB_chinese, oneLongLine("说"));
+QELMORA_PAINT(one_line_16MB_utf16, kUtf16Mark + oneLongLine(kUtf16Shuo));
+QELMORA_PAINT(one_line_16MB_utf16_be, QByteArray("\xFE\xFF") + oneLongLine("\x8B\xF4"));
+QELMORA_PAINT(long_lines_129, longLines("x", "\r\n"));
+QELMORA_PAINT(long_lines_129_chinese_lf, longLines("说", "\n"));
+QELMORA_PAINT(long_lines_129_utf16, kUtf16Mark + longLines(kUtf16Shuo, kUtf16LineEnd));
+QELMORA_PAINT(sparse_1GB, QByteArray("使用说明\r\n"), qint64(1024) * 1024 * 1024);
 QELMORA_PAINT(full_lines_chinese, fullLines(QStringLiteral("说明")));
 QELMORA_PAINT(full_lines_cjk_extension_b, fullLines(QString::fromUcs4(U"\U00020000\U00020001")));
 QELMORA_PAINT(full_lines_combining_marks, fullLines(QStringLiteral("a\u0301\u0302\u0303\u0304\u0305")));
@@ -156,3 +191,6 @@ QELMORA_PAINT(full_lines_unassigned, fullLines(QStringLiteral("\u0378\u0379")));
 QELMORA_PAINT(full_lines_private_use, fullLines(QStringLiteral("\ue000\ue001")));
 QELMORA_PAINT(full_lines_random_code_points, randomCodePointLines());
 BENCHMARK_CAPTURE(readInstructions, random_4MB, randomBytes(4 * 1024 * 1024))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readInstructions, one_line_16MB, oneLongLine("x"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readInstructions, long_lines_129_utf16, kUtf16Mark + longLines(kUtf16Shuo, kUtf16LineEnd))
+    ->Unit(benchmark::kMillisecond);

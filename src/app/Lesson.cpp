@@ -4,6 +4,7 @@
 #include "pages/SubFrm.h"
 #include "pages/UseFrm.h"
 #include "pages/XiaojieFrm.h"
+#include "platform/SoundPlayer.h"
 #include "scene/PlayFrm.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,8 @@ void Lesson::showPage(MenuPage page)
 
 void Lesson::endProgram()
 {
+    // The sound that the quit click has just started does not play on.
+    platform::soundPlayer().shutdown();
     QCoreApplication::exit(0);
 }
 

@@ -116,6 +116,9 @@ void StartFrm::createControls()
     label2_->setCaption(QStringLiteral("衷心感谢您的使用诚恳接受您的批评"));
 
     QObject::connect(form_, &platform::Form::mouseMoved, form_, [this] { Form_MouseMove(); });
+    // The start page is never unloaded while the program runs: a close
+    // request that unloads it ends the program, as the quit entry does.
+    QObject::connect(form_, &platform::Form::unloaded, form_, [this] { actions_.endProgram(); });
 }
 
 void StartFrm::Load()

@@ -1,3 +1,4 @@
+#include "app/DisplayConnectionGuard.h"
 #include "app/Lesson.h"
 #include "platform/Fonts.h"
 #include "platform/SoundPlayer.h"
@@ -8,12 +9,15 @@
 
 int main(int argc, char* argv[])
 {
+    qelmora::app::DisplayConnectionGuard displayGuard;
     QApplication application(argc, argv);
+    displayGuard.connected();
     QApplication::setApplicationName(QStringLiteral("Qelmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Qelmora"));
     // The start page is a tool window (no taskbar entry), which Qt does not
     // count as a window that keeps the program running: closing a message
-    // box over it would end the program. It ends through its quit entry only.
+    // box over it would end the program. It ends through its quit entry, or
+    // a close request that unloads the start page.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
     qelmora::platform::installFontSubstitutions();

@@ -6,17 +6,28 @@
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Units.h"
+
+#include <algorithm>
 
 namespace qelmora::common {
 
 void CenterOnScreen(platform::Form& page)
 {
-    const float screenWidth = platform::screenWidthTwips();
+    const platform::TwipsArea screen = platform::screenTwips();
     const float pageWidth = page.widthTwips();
-    const float screenHeight = platform::screenHeightTwips();
     const float pageHeight = page.heightTwips();
-    const auto left = static_cast<float>((double{screenWidth} - pageWidth) / 2.0);
-    const auto top = static_cast<float>((double{screenHeight} - pageHeight) / 2.0);
+    auto left = static_cast<float>(double{screen.left} + (double{screen.width} - pageWidth) / 2.0);
+    auto top = static_cast<float>(double{screen.top} + (double{screen.height} - pageHeight) / 2.0);
+    // On a screen smaller than the page the corner would leave the screen,
+    // and the menu with it: it stays on the part that windows may take.
+    const platform::TwipsArea usable = platform::availableScreenTwips();
+    const auto keepInside = [](float edge, float start, float length) {
+        const float lastPixel = start + length - static_cast<float>(platform::kTwipsPerPixel);
+        return std::max(std::min(edge, lastPixel), start);
+    };
+    left = keepInside(left, usable.left, usable.width);
+    top = keepInside(top, usable.top, usable.height);
     page.moveTwips(left, top);
 }
 

@@ -8,8 +8,9 @@ class Form;
 // and the click sound with which each click handler begins.
 namespace qelmora::common {
 
-// Moves the page so that its whole window is centred on the screen; the
-// edges are kept in twips, a half twip included.
+// Moves the page so that its whole window is centred on the primary screen;
+// the edges are kept in twips, a half twip included. Its top-left corner
+// never leaves the part of the screen that windows may take.
 void CenterOnScreen(platform::Form& page);
 
 // Gives the page green.bmp from the program's directory as its picture. A

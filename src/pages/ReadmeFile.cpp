@@ -1,5 +1,7 @@
 #include "pages/ReadmeFile.h"
 
+#include "pages/ReadmeLineReader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -7,36 +9,37 @@
 namespace qelmora::pages {
 
 namespace {
-constexpr qsizetype kChunkBytes = 64 * 1024;
+constexpr qint64 kChunkBytes = 64 * 1024;
 } // namespace
 
-ReadmeBytes readReadmeBytes(const QString& path, int maxLines)
+ReadmeFileText readReadme(const QString& path, int maxLines)
 {
     // A pipe or device of that name would block or never end.
     if (!QFileInfo(path).isFile())
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The reader keeps what it needs: a buffer of the file's own would only copy it.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
 
-    ReadmeBytes result;
-    qsizetype lineEnds = 0;
-    while (result.bytes.size() < kMaxReadmeBytes) {
-        const qsizetype start = result.bytes.size();
-        const qsizetype wanted = std::min(kChunkBytes, kMaxReadmeBytes - start);
-        result.bytes.resize(start + wanted);
-        const qint64 got = file.read(result.bytes.data() + start, wanted);
+    ReadmeLineReader reader(maxLines);
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    qint64 bytesRead = 0;
+    bool endOfFile = false;
+    while (reader.bytesWanted() > 0) {
+        const qint64 got = file.read(chunk.data(), std::min(kChunkBytes, reader.bytesWanted()));
         if (got < 0)
             return {};
-        result.bytes.truncate(start + got);
-        if (got == 0)
-            return result;
-        lineEnds += QByteArrayView(result.bytes).sliced(start).count('\r');
-        if (lineEnds >= maxLines)
+        if (got == 0) {
+            endOfFile = true;
             break;
+        }
+        bytesRead += got;
+        reader.feed(QByteArrayView(chunk.constData(), got));
     }
-    result.end = file.atEnd() ? ReadmeBytesEnd::EndOfFile : ReadmeBytesEnd::CutShort;
-    return result;
+    if (file.atEnd())
+        endOfFile = true;
+    return {reader.finish(endOfFile ? ReadmeBytesEnd::EndOfFile : ReadmeBytesEnd::CutShort), bytesRead};
 }
 
 } // namespace qelmora::pages

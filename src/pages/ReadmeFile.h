@@ -1,25 +1,21 @@
 #pragma once
 
-#include "pages/ReadmeText.h"
-
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace qelmora::pages {
 
-// Reading stops here even when the lines run on: a file this long holds
-// far more than the page can show.
-inline constexpr qsizetype kMaxReadmeBytes = 1024 * 1024;
-
-struct ReadmeBytes {
-    QByteArray bytes;
-    ReadmeBytesEnd end = ReadmeBytesEnd::EndOfFile;
+struct ReadmeFileText {
+    QStringList lines;
+    // How much of the file was read to find them.
+    qint64 bytesRead = 0;
 };
 
-// The start of a readme file: read until the file ends, until it has given
-// maxLines line ends, or until kMaxReadmeBytes bytes. The file is opened,
-// read and closed within the call. A file that is missing, is no regular
-// file or cannot be read gives no bytes.
-ReadmeBytes readReadmeBytes(const QString& path, int maxLines);
+// The lines of a readme file, at most maxLines of them, read as a
+// ReadmeLineReader splits them: reading stops once maxLines lines have ended
+// or after kMaxReadmeBytes bytes. The file is opened, read and closed within
+// the call. A file that is missing, is no regular file or cannot be read
+// gives no lines.
+ReadmeFileText readReadme(const QString& path, int maxLines);
 
 } // namespace qelmora::pages

@@ -2,15 +2,12 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <vector>
 
 namespace qelmora::pages {
 
 namespace {
-constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
-// Every character takes at most four bytes in either encoding; one more
-// character's worth keeps a character cut by the limit out of what is kept.
-constexpr qsizetype kMaxLineBytes = (kMaxReadmeLineChars + 1) * 4;
+// A U+FEFF at the start of a line is text: the file's own mark is gone by now.
+constexpr auto kKeepMarks = QStringDecoder::Flag::ConvertInitialBom;
 
 // The number of bytes at the end that begin a UTF-8 sequence without
 // finishing it.
@@ -28,49 +25,86 @@ qsizetype incompleteUtf8Tail(QByteArrayView bytes)
     return 0;
 }
 
-bool isValidUtf8(QByteArrayView bytes)
+// The bytes of a line that can be decoded as UTF-8: a cut line without the
+// character it ends inside.
+QByteArrayView utf8Part(const ReadmeLineBytes& line)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    QByteArrayView bytes(line.bytes);
+    if (line.cut)
+        bytes.chop(incompleteUtf8Tail(bytes));
+    return bytes;
 }
 
-std::vector<QByteArrayView> splitLines(QByteArrayView bytes, int maxLines)
+QString decodeUtf8(QByteArrayView bytes, bool* valid = nullptr)
 {
-    std::vector<QByteArrayView> lines;
-    qsizetype position = 0;
-    while (position < bytes.size() && static_cast<int>(lines.size()) < maxLines) {
-        const qsizetype carriageReturn = bytes.indexOf('\r', position);
-        if (carriageReturn < 0) {
-            lines.push_back(bytes.sliced(position));
-            break;
-        }
-        lines.push_back(bytes.sliced(position, carriageReturn - position));
-        position = carriageReturn + 1;
-        if (position < bytes.size() && bytes[position] == '\n')
-            ++position;
-    }
-    return lines;
-}
-
-QString decodeUtf8(QByteArrayView line)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    return decoder.decode(line);
-}
-
-QString decodeGb18030(QByteArrayView line)
-{
-    // The decoder keeps a character that the line leaves unfinished for
-    // the next call instead of reporting it. A line feed, never part of a
-    // two- or four-byte character, ends it as a replacement character.
-    QByteArray terminated = line.toByteArray();
-    terminated.append('\n');
-    QStringDecoder decoder("GB18030");
-    QString text = decoder.decode(terminated);
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | kKeepMarks);
+    QString text = decoder.decode(bytes);
+    if (valid)
+        *valid = !decoder.hasError();
     return text;
+}
+
+bool allValidUtf8(const std::vector<ReadmeLineBytes>& lines)
+{
+    return std::all_of(lines.begin(), lines.end(), [](const ReadmeLineBytes& line) {
+        bool valid = false;
+        decodeUtf8(utf8Part(line), &valid);
+        return valid;
+    });
+}
+
+QString decodeGb18030(const ReadmeLineBytes& line)
+{
+    // The decoder keeps a character that the bytes leave unfinished for the
+    // next call instead of reporting it: just what a cut line needs. A whole
+    // line gets a line feed, never part of a two- or four-byte character,
+    // which ends such a character as a replacement character.
+    QStringDecoder decoder("GB18030", kKeepMarks);
+    if (line.cut)
+        return decoder.decode(line.bytes);
+    QString text = decoder.decode(line.bytes + '\n');
+    text.chop(1);
+    return text;
+}
+
+// Every surrogate without its partner becomes a replacement character.
+QString pairedSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString decodeUtf16(const ReadmeLineBytes& line, QStringDecoder::Encoding order)
+{
+    QByteArrayView bytes(line.bytes);
+    const bool oddByte = bytes.size() % 2 != 0;
+    if (oddByte)
+        bytes.chop(1);
+    QStringDecoder decoder(order, QStringDecoder::Flag::Stateless | kKeepMarks);
+    QString text = decoder.decode(bytes);
+    if (line.cut && !text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    text = pairedSurrogates(std::move(text));
+    // A whole line's odd byte is the file's last, a code unit half there.
+    if (oddByte && !line.cut)
+        text += QChar::ReplacementCharacter;
+    return text;
+}
+
+QString decodeLine(const ReadmeLineBytes& line, ReadmeEncoding encoding)
+{
+    switch (encoding) {
+    case ReadmeEncoding::Utf8: return decodeUtf8(utf8Part(line));
+    case ReadmeEncoding::Gb18030: return decodeGb18030(line);
+    case ReadmeEncoding::Utf16Le: return decodeUtf16(line, QStringDecoder::Utf16LE);
+    case ReadmeEncoding::Utf16Be: return decodeUtf16(line, QStringDecoder::Utf16BE);
+    }
+    return {};
 }
 
 QString keptText(QString text)
@@ -84,34 +118,15 @@ QString keptText(QString text)
 }
 } // namespace
 
-QStringList readmeLines(QByteArrayView bytes, int maxLines, ReadmeBytesEnd end)
+QStringList decodeReadmeLines(const std::vector<ReadmeLineBytes>& lines, std::optional<ReadmeEncoding> marked)
 {
-    if (end == ReadmeBytesEnd::CutShort)
-        bytes.chop(incompleteUtf8Tail(bytes));
-
-    bool utf8 = false;
-    if (bytes.startsWith(kUtf8ByteOrderMark)) {
-        bytes = bytes.sliced(kUtf8ByteOrderMark.size());
-        utf8 = true;
-    }
-
-    const std::vector<QByteArrayView> byteLines = splitLines(bytes, maxLines);
-    if (byteLines.empty())
-        return {};
-
-    // The encoding is judged on the lines that are kept, up to the end of the last.
-    if (!utf8) {
-        const qsizetype keptEnd = byteLines.back().data() + byteLines.back().size() - bytes.data();
-        utf8 = isValidUtf8(bytes.first(keptEnd));
-    }
-
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(byteLines.size()));
-    for (QByteArrayView line : byteLines) {
-        const QByteArrayView limited = line.first(std::min(line.size(), kMaxLineBytes));
-        lines << keptText(utf8 ? decodeUtf8(limited) : decodeGb18030(limited));
-    }
-    return lines;
+    const ReadmeEncoding encoding =
+        marked.value_or(allValidUtf8(lines) ? ReadmeEncoding::Utf8 : ReadmeEncoding::Gb18030);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const ReadmeLineBytes& line : lines)
+        texts << keptText(decodeLine(line, encoding));
+    return texts;
 }
 
 } // namespace qelmora::pages

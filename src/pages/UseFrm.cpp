@@ -52,9 +52,7 @@ void UseFrm::Paint(QPainter& painter) const
 
 std::vector<ReadmePrint> UseFrm::PrintReadme() const
 {
-    const ReadmeBytes file =
-        readReadmeBytes(platform::dataFilePath(common::kReadmeFile), kReadmePlaceableLines);
-    return layoutReadme(readmeLines(file.bytes, kReadmePlaceableLines, file.end));
+    return layoutReadme(readReadme(platform::dataFilePath(common::kReadmeFile), kReadmePlaceableLines).lines);
 }
 
 } // namespace qelmora::pages

@@ -2,13 +2,18 @@
 
 #include "platform/BlockCopy.h"
 #include "platform/CommandButton.h"
+#include "platform/TaskbarHint.h"
+#include "platform/Timer.h"
 #include "platform/Units.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <cmath>
 
 namespace qelmora::platform {
@@ -43,6 +48,7 @@ Form::Form(Taskbar taskbar)
     : QWidget(nullptr,
               Qt::Window | Qt::FramelessWindowHint | (taskbar == Taskbar::Hidden ? Qt::Tool : Qt::Widget))
     , surface_(new FormSurface(this))
+    , taskbar_(taskbar)
 {
     setFixedSize(kInsideWidth + 2 * kBorder, kInsideHeight + 2 * kBorder);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,8 +87,10 @@ void Form::moveTwips(float left, float top)
 {
     leftTwips_ = left;
     topTwips_ = top;
-    move(static_cast<int>(std::lround(left / kTwipsPerPixel)),
-         static_cast<int>(std::lround(top / kTwipsPerPixel)));
+    // Halves go up, on either side of the desktop's origin, so that a page
+    // sits alike on every screen.
+    const auto pixel = [](float twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5f)); };
+    move(pixel(left), pixel(top));
 }
 
 void Form::setPersistentBackBuffer(bool enabled)
@@ -141,6 +149,21 @@ void Form::paintSurface(QPainter& painter)
         paintHandler_(painter);
 }
 
+void Form::showEvent(QShowEvent* event)
+{
+    // Qt sends this before it maps the window, while the window's states
+    // are still the program's to set. A tool window alone stays in some
+    // taskbars. Some window managers (openbox) give a window that keeps out
+    // of the taskbar no focus when it appears, so it asks for the focus
+    // itself, once mapped, as pages do: else Alt+F4 would close the window
+    // that had the focus before.
+    if (taskbar_ == Taskbar::Hidden && !event->spontaneous()) {
+        leaveOutOfTaskbar(*this);
+        activateWindow();
+    }
+    QWidget::showEvent(event);
+}
+
 void Form::paintEvent(QPaintEvent*)
 {
     // Only the border shows around the inside.
@@ -179,9 +202,23 @@ void Form::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // The timers go with the page: none may tick while it waits for deletion.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
     hide();
     emit unloaded();
     deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != windowHandle()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
 }
 
 } // namespace qelmora::platform

@@ -64,7 +64,8 @@ public:
     // Shows the page modally and returns once the page has unloaded itself;
     // the other pages take no input meanwhile.
     void showModal();
-    // Closes the window and destroys it with its controls.
+    // Closes the window and destroys it with its controls and timers. The
+    // page's own code and a close request from the desktop both end here.
     void unload();
     bool isUnloaded() const { return unloaded_; }
 
@@ -74,8 +75,12 @@ signals:
     void unloaded();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Alt+F4 or a window manager's close: the page unloads, unless a modal
+    // window over it keeps it from taking input.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class FormSurface;
@@ -89,6 +94,7 @@ private:
     CommandButton* cancelButton_ = nullptr;
     float leftTwips_ = 0.0f;
     float topTwips_ = 0.0f;
+    Taskbar taskbar_;
     bool unloaded_ = false;
 };
 

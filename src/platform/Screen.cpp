@@ -8,34 +8,52 @@
 namespace qelmora::platform {
 
 namespace {
-QSize& sizeOverride()
+struct ScreenOverride {
+    QRect geometry;
+    QRect available;
+};
+
+ScreenOverride& screenOverride()
 {
-    static QSize size;
-    return size;
+    static ScreenOverride screen;
+    return screen;
 }
 
-QSize screenPixels()
+const QRect kFallbackScreen(0, 0, 1024, 768);
+
+TwipsArea toTwips(const QRect& pixels)
 {
-    if (sizeOverride().isValid())
-        return sizeOverride();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    return {static_cast<float>(pixels.x() * kTwipsPerPixel), static_cast<float>(pixels.y() * kTwipsPerPixel),
+            static_cast<float>(pixels.width() * kTwipsPerPixel),
+            static_cast<float>(pixels.height() * kTwipsPerPixel)};
 }
 } // namespace
 
-float screenWidthTwips()
+TwipsArea screenTwips()
 {
-    return static_cast<float>(screenPixels().width() * kTwipsPerPixel);
+    if (screenOverride().geometry.isValid())
+        return toTwips(screenOverride().geometry);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return toTwips(screen ? screen->geometry() : kFallbackScreen);
 }
 
-float screenHeightTwips()
+TwipsArea availableScreenTwips()
 {
-    return static_cast<float>(screenPixels().height() * kTwipsPerPixel);
+    if (screenOverride().geometry.isValid())
+        return toTwips(screenOverride().available);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return toTwips(screen ? screen->availableGeometry() : kFallbackScreen);
 }
 
 void setScreenSizeForTesting(QSize pixels)
 {
-    sizeOverride() = pixels;
+    const QRect whole(QPoint(0, 0), pixels);
+    setScreenGeometryForTesting(whole, whole);
+}
+
+void setScreenGeometryForTesting(QRect geometry, QRect available)
+{
+    screenOverride() = {geometry, available};
 }
 
 } // namespace qelmora::platform

@@ -27,7 +27,7 @@ public:
     // Whether the audio output could be opened (opens it if not tried yet).
     bool isAvailable();
     // Stops the sound and closes the audio output.
-    void shutdown();
+    void shutdown() override;
 
 private:
     enum class DeviceState { NotTried, Open, Unavailable };

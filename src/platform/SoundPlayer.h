@@ -14,6 +14,8 @@ public:
     // Opens the audio output ahead of the first sound, so that no click
     // waits for it.
     virtual void prepare() {}
+    // Stops the sound and closes the audio output, as the program ends.
+    virtual void shutdown() {}
 };
 
 // The player the program uses. By default the real audio output; tests put

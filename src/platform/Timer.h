@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+
+class QTimer;
 
 namespace qelmora::platform {
 
@@ -14,14 +15,16 @@ public:
 
     // Enabling a timer that runs already leaves its interval running.
     void setEnabled(bool enabled);
-    bool isEnabled() const { return timer_.isActive(); }
-    int interval() const { return timer_.interval(); }
+    bool isEnabled() const;
+    int interval() const;
 
 signals:
     void tick();
 
 private:
-    QTimer timer_;
+    // A child of the timer, so that its timer events can be found and
+    // delivered without waiting for them.
+    QTimer* timer_;
 };
 
 } // namespace qelmora::platform

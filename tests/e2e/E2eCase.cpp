@@ -54,6 +54,11 @@ QImage designPicture(const QString& relativePath)
                                          << differing << " of its 1024 pixels differ from hand.cur";
 }
 
+std::string desktopSuffix(Desktop desktop)
+{
+    return desktop == Desktop::Openbox ? "UnderOpenbox" : "";
+}
+
 void E2eCase::SetUp()
 {
     QString error;
@@ -61,11 +66,25 @@ void E2eCase::SetUp()
     ASSERT_TRUE(screen_) << error.toStdString();
     session_ = std::make_unique<XSession>(screen_->displayName());
     ASSERT_TRUE(session_->isOpen()) << session_->error().toStdString();
+    if (desktop() == Desktop::Openbox) {
+        windowManager_ = WindowManager::start(screen_->displayName(), *session_, error);
+        ASSERT_TRUE(windowManager_) << error.toStdString();
+    }
 }
 
 void E2eCase::TearDown()
 {
-    if (HasFailure() && session_ && session_->isOpen()) {
+    if (session_) {
+        // A server that died, or an X error that no vanished window
+        // explains, fails the case with what was seen.
+        if (session_->connectionLost())
+            ADD_FAILURE() << session_->error().toStdString();
+        for (const QString& error : session_->takeUnexpectedErrors())
+            ADD_FAILURE() << "the driver's X connection: " << error.toStdString();
+    }
+    if (windowManager_ && !windowManager_->isRunning())
+        ADD_FAILURE() << "openbox ended during the case";
+    if (HasFailure() && session_ && session_->isOpen() && !session_->connectionLost()) {
         const QImage screen = session_->grab(QRect(0, 0, VirtualScreen::kWidth, VirtualScreen::kHeight));
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         QDir().mkpath(QStringLiteral(QELMORA_E2E_FAILURE_DIR));
@@ -82,7 +101,13 @@ void E2eCase::TearDown()
         if (HasFailure() && !output.isEmpty())
             std::printf("qelmora's output:\n%s\n", qPrintable(output));
     }
+    if (windowManager_) {
+        const QString output = windowManager_->output().trimmed();
+        if (HasFailure() && !output.isEmpty())
+            std::printf("openbox's output:\n%s\n", qPrintable(output));
+    }
     program_.reset();
+    windowManager_.reset();
     session_.reset();
     screen_.reset();
 }
@@ -192,6 +217,33 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
                                              << " window(s) still over the start page after " << kShowTimeoutMs
                                              << " ms";
     return ::testing::AssertionSuccess();
+}
+
+void E2eCase::requestClose(const TopWindow& window, const QString& what)
+{
+    if (desktop() == Desktop::Bare) {
+        ASSERT_TRUE(x().sendCloseRequest(window.id))
+            << what.toStdString() << ": the window has gone or takes no WM_DELETE_WINDOW";
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(waitForFocus(window, what));
+    x().pressChord({Key::Alt, Key::F4});
+}
+
+void E2eCase::waitForFocus(const TopWindow& window, const QString& what)
+{
+    unsigned long active = 0;
+    const bool focused = waitFor(kShowTimeoutMs, [&] { return (active = x().activeWindow()) == window.id; });
+    ASSERT_TRUE(focused) << what.toStdString() << ": openbox did not give the window 0x" << std::hex << window.id
+                         << " the focus; the active window is 0x" << active << std::dec;
+}
+
+::testing::AssertionResult E2eCase::waitForWindowDestroyed(const TopWindow& window, const QString& page)
+{
+    if (waitFor(kShowTimeoutMs, [&] { return !x().windowExists(window.id); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << page.toStdString() << ": its window is still there " << kShowTimeoutMs
+                                         << " ms after it left the screen: the page was hidden, not unloaded";
 }
 
 QImage E2eCase::pageBackground() const

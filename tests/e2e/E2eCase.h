@@ -4,38 +4,15 @@
 #include "e2e/ProgramUnderTest.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/VirtualScreen.h"
+#include "e2e/Waiting.h"
+#include "e2e/WindowManager.h"
 #include "e2e/XSession.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace qelmora::e2e {
-
-// How long the program may take to show something that it should show. A
-// case waits for the event itself and stops waiting as soon as it is seen.
-inline constexpr int kShowTimeoutMs = 10000;
-inline constexpr int kReactTimeoutMs = 3000;
-// When a case checks that something does NOT change, there is no event to
-// wait for: it gives the program this long to react, many times what a
-// move or a click takes it, and then looks.
-inline constexpr int kSettleMs = 400;
-
-// Polls the condition until it holds or the time is up.
-template <class Condition>
-bool waitFor(int timeoutMs, Condition&& condition, int pollMs = 15)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        if (condition())
-            return true;
-        if (clock.elapsed() >= timeoutMs)
-            return false;
-        QThread::msleep(static_cast<unsigned long>(pollMs));
-    }
-}
 
 // Pictures the program carries, read from the source tree to compare
 // screenshots with.
@@ -45,18 +22,30 @@ QImage designPicture(const QString& relativePath);
 // (6, 0).
 ::testing::AssertionResult handCursorShows(const std::optional<CursorImage>& cursor, const char* where);
 
-// A case: its own Xvfb, the program copied into a directory of its own and
-// started there, and the start page found on the screen.
+// The desktop a case runs on: the bare X server, or Debian's openbox
+// managing the windows as on a user's desktop.
+enum class Desktop { Bare, Openbox };
+
+// Appended to the name of a case that runs under openbox. ctest gives
+// the cases with "Openbox" in their names the label e2e-wm, the others e2e.
+std::string desktopSuffix(Desktop desktop);
+
+// A case: its own Xvfb, under openbox if the case says so, the program
+// copied into a directory of its own and started there, and the start page
+// found on the screen.
 class E2eCase : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    virtual Desktop desktop() const { return Desktop::Bare; }
 
     // Starts the program and waits until the start page is on the screen
     // and drawn. Fatal failures on the way.
     void launch(const ProgramDirectory& setup = {});
 
     XSession& x() { return *session_; }
+    QString displayName() const { return screen_->displayName(); }
     ProgramUnderTest& program() { return *program_; }
     const TopWindow& startWindow() const { return startWindow_; }
     QPoint insideOrigin() const { return startWindow_.geometry.topLeft() + layout::kInsideOffset; }
@@ -75,6 +64,16 @@ protected:
     TopWindow waitForPageOverStartPage(const QString& page);
     // Waits until nothing lies over the start page any more.
     ::testing::AssertionResult waitForStartPageOnTop(const QString& page);
+    // Waits until the window is destroyed: its page has unloaded, which
+    // destroys its window with its controls.
+    ::testing::AssertionResult waitForWindowDestroyed(const TopWindow& window, const QString& page);
+
+    // A close request to the window as the desktop makes one: the driver
+    // sends WM_DELETE_WINDOW on the bare server; under openbox the user
+    // presses Alt+F4 once the window has the focus.
+    void requestClose(const TopWindow& window, const QString& what);
+    // Waits until the window manager has given the window the focus.
+    void waitForFocus(const TopWindow& window, const QString& what);
 
     // The background of every page: green.bmp from the program's directory
     // at its top-left corner on the back colour RGB(0, 128, 0).
@@ -83,6 +82,7 @@ protected:
 private:
     std::unique_ptr<VirtualScreen> screen_;
     std::unique_ptr<XSession> session_;
+    std::unique_ptr<WindowManager> windowManager_;
     std::unique_ptr<ProgramUnderTest> program_;
     TopWindow startWindow_;
     QImage lastShot_;

@@ -49,11 +49,10 @@ bool ProgramUnderTest::start(const QString& displayName, const ProgramDirectory&
     }
     QFile::setPermissions(program, QFile::permissions(built.filePath()));
 
-    // The data files the build placed beside the program; a file that the
-    // build does not have yet is left out, as the program copes with that.
+    // The data files the build places beside the program.
     for (const char* name : {"green.bmp", "butclick.wav", "play.wav"}) {
         const QString source = buildDir.filePath(QString::fromLatin1(name));
-        if (QFileInfo::exists(source) && !QFile::copy(source, dir.filePath(QString::fromLatin1(name)))) {
+        if (!QFile::copy(source, dir.filePath(QString::fromLatin1(name)))) {
             error = QStringLiteral("cannot copy ") + source;
             return false;
         }
@@ -62,10 +61,7 @@ bool ProgramUnderTest::start(const QString& displayName, const ProgramDirectory&
     bool readmeReady = true;
     switch (setup.readme) {
     case ProgramDirectory::Readme::Sample:
-        if (QFileInfo::exists(buildDir.filePath(QStringLiteral("readme.txt"))))
-            readmeReady = QFile::copy(buildDir.filePath(QStringLiteral("readme.txt")), readme);
-        else
-            readmeReady = writeFile(readme, "Qelmora\r\nreadme\r\n");
+        readmeReady = QFile::copy(buildDir.filePath(QStringLiteral("readme.txt")), readme);
         break;
     case ProgramDirectory::Readme::Text:
         readmeReady = writeFile(readme, setup.readmeText);

@@ -3,8 +3,6 @@
 namespace qelmora::e2e {
 namespace {
 
-#if QELMORA_E2E_HAS_SIKAOFRM && QELMORA_E2E_HAS_START_PICTURES
-
 const QString kPage = QStringLiteral("questions page");
 constexpr int kQuestionsEntry = 2;
 constexpr QPoint kBareQuestionsPage{600, 470};
@@ -115,15 +113,6 @@ TEST_F(QuestionsPage, BothHoverImagesStayHighlightedWhenTheMousePassesStraightBe
     EXPECT_TRUE(waitForImages(0, 0)) << "the mouse on the bare page";
 }
 
-#else
-
-const char* const kMissing = !QELMORA_E2E_HAS_SIKAOFRM ? "the questions page is not built into the program yet"
-                                                       : "the pictures in assets/start/ are not in this checkout yet";
-
-TEST(QuestionsPage, AnswersAreHiddenUntilTheViewAnswersImageIsClicked) { GTEST_SKIP() << kMissing; }
-TEST(QuestionsPage, BothHoverImagesStayHighlightedWhenTheMousePassesStraightBetweenThem) { GTEST_SKIP() << kMissing; }
-
-#endif
 
 } // namespace
 } // namespace qelmora::e2e

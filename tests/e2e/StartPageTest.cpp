@@ -80,7 +80,6 @@ TEST_F(StartPage, HighlightFollowsTheMouseByTheStateTable)
     }
 }
 
-#if QELMORA_E2E_HAS_START_PICTURES
 TEST_F(StartPage, HandCursorShowsOverAnEntryFromItsFirstHighlightOn)
 {
     ASSERT_NO_FATAL_FAILURE(launch());
@@ -102,12 +101,6 @@ TEST_F(StartPage, HandCursorShowsOverAnEntryFromItsFirstHighlightOn)
     waitFor(kReactTimeoutMs, [&] { return bool(handCursorShows(x().cursor(), "")); });
     EXPECT_TRUE(handCursorShows(x().cursor(), "start page, menu entry 2 again"));
 }
-#else
-TEST_F(StartPage, HandCursorShowsOverAnEntryFromItsFirstHighlightOn)
-{
-    GTEST_SKIP() << "the start page's pictures (assets/start/, hand.cur among them) are not in this checkout";
-}
-#endif
 
 TEST_F(StartPage, QuitEntryEndsTheProgramWithExitStatusZero)
 {

@@ -56,6 +56,11 @@ std::unique_ptr<VirtualScreen> VirtualScreen::start(QString& error)
 
 VirtualScreen::~VirtualScreen()
 {
+    stop();
+}
+
+void VirtualScreen::stop()
+{
     if (server_.state() == QProcess::NotRunning)
         return;
     server_.terminate();

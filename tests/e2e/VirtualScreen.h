@@ -24,6 +24,9 @@ public:
     // ":N"
     QString displayName() const { return displayName_; }
 
+    // Ends the server and waits for it; the destructor does this too.
+    void stop();
+
 private:
     VirtualScreen() = default;
 

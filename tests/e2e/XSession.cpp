@@ -7,9 +7,93 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace qelmora::e2e {
 
+// What the driver's handlers saw on one connection.
+struct XErrorLog {
+    std::mutex mutex;
+    QStringList unexpected;
+    // Errors on windows that had gone, counted so that a call can tell
+    // whether its own window went.
+    unsigned long vanished = 0;
+    bool lost = false;
+};
+
 namespace {
+// Xlib's error handler is one for the whole process; it finds the log of
+// the connection that the error came on here.
+std::mutex registryMutex;
+std::map<Display*, XErrorLog*> registry;
+
+// These codes on a window id mean that the window has gone: the call that
+// asked about it answers empty, which is all the caller needs to know.
+bool meansVanishedWindow(unsigned char code)
+{
+    return code == BadWindow || code == BadDrawable || code == BadMatch;
+}
+
+XErrorLog* logOf(Display* display)
+{
+    const auto found = registry.find(display);
+    return found == registry.end() ? nullptr : found->second;
+}
+
+int recordError(Display* display, XErrorEvent* event)
+{
+    if (meansVanishedWindow(event->error_code)) {
+        const std::lock_guard lock(registryMutex);
+        if (XErrorLog* log = logOf(display)) {
+            const std::lock_guard logLock(log->mutex);
+            ++log->vanished;
+        }
+        return 0;
+    }
+    char text[256] = {};
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    const QString entry = QStringLiteral("X error %1 (code %2) of request %3.%4 on resource 0x%5")
+                              .arg(QString::fromLocal8Bit(text))
+                              .arg(event->error_code)
+                              .arg(event->request_code)
+                              .arg(event->minor_code)
+                              .arg(event->resourceid, 0, 16);
+    const std::lock_guard lock(registryMutex);
+    if (XErrorLog* log = logOf(display)) {
+        const std::lock_guard logLock(log->mutex);
+        log->unexpected << entry;
+    }
+    return 0;
+}
+
+// Xlib's default I/O error handler prints and its exit handler ends the
+// process; here the handler only returns, and the connection's own exit
+// handler marks it lost instead of exiting.
+int ignoreIoError(Display*)
+{
+    return 0;
+}
+
+void markLost(Display*, void* log)
+{
+    auto* errors = static_cast<XErrorLog*>(log);
+    const std::lock_guard lock(errors->mutex);
+    errors->lost = true;
+}
+
+void installHandlers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        XSetErrorHandler(recordError);
+        XSetIOErrorHandler(ignoreIoError);
+    });
+}
+
+// The window's name: _NET_WM_NAME, or WM_NAME.
 QString readNameProperty(Display* display, Window window)
 {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -22,13 +106,14 @@ QString readNameProperty(Display* display, Window window)
         unsigned char* data = nullptr;
         const int status = XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType,
                                               &actualFormat, &items, &bytesAfter, &data);
-        if (status == Success && data && actualFormat == 8 && items > 0) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(items));
-            XFree(data);
-            return name;
-        }
+        const bool found = status == Success && data && actualFormat == 8 && items > 0;
+        const QString name = found ? QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(items))
+                                   : QString();
         if (data)
             XFree(data);
+        // A window that has gone answers with an error status: no name.
+        if (found || status != Success)
+            return name;
     }
     return {};
 }
@@ -44,17 +129,28 @@ KeySym keySym(Key key)
         return XK_Tab;
     case Key::Space:
         return XK_space;
+    case Key::Alt:
+        return XK_Alt_L;
+    case Key::F4:
+        return XK_F4;
     }
     return XK_space;
 }
 } // namespace
 
 XSession::XSession(const QString& displayName)
+    : log_(std::make_unique<XErrorLog>())
 {
+    installHandlers();
     display_ = XOpenDisplay(displayName.toLocal8Bit().constData());
     if (!display_) {
         error_ = QStringLiteral("cannot open display ") + displayName;
         return;
+    }
+    XSetIOErrorExitHandler(display_, markLost, log_.get());
+    {
+        const std::lock_guard lock(registryMutex);
+        registry[display_] = log_.get();
     }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) {
@@ -67,24 +163,63 @@ XSession::XSession(const QString& displayName)
         XFixesQueryVersion(display_, &major, &minor);
         return;
     }
-    XCloseDisplay(display_);
-    display_ = nullptr;
+    closeDisplay();
 }
 
 XSession::~XSession()
 {
-    if (display_)
-        XCloseDisplay(display_);
+    closeDisplay();
+}
+
+void XSession::closeDisplay()
+{
+    if (!display_)
+        return;
+    if (probe_ != 0 && usable())
+        XDestroyWindow(display_, probe_);
+    // After a lost connection Xlib only frees the display here.
+    XCloseDisplay(display_);
+    const std::lock_guard lock(registryMutex);
+    registry.erase(display_);
+    display_ = nullptr;
+}
+
+QString XSession::error() const
+{
+    if (connectionLost())
+        return QStringLiteral("the connection to the X server was lost (the server ended or closed it)");
+    return error_;
+}
+
+bool XSession::connectionLost() const
+{
+    const std::lock_guard lock(log_->mutex);
+    return log_->lost;
+}
+
+QStringList XSession::takeUnexpectedErrors()
+{
+    const std::lock_guard lock(log_->mutex);
+    return std::exchange(log_->unexpected, {});
+}
+
+bool XSession::usable() const
+{
+    return display_ && !connectionLost();
 }
 
 void XSession::movePointer(QPoint screen)
 {
+    if (!usable())
+        return;
     XTestFakeMotionEvent(display_, -1, screen.x(), screen.y(), CurrentTime);
     XSync(display_, False);
 }
 
 QPoint XSession::pointer() const
 {
+    if (!usable())
+        return {};
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
@@ -94,23 +229,66 @@ QPoint XSession::pointer() const
 
 void XSession::click()
 {
+    if (!usable())
+        return;
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XSync(display_, False);
+    if (!usable())
+        return;
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
 }
 
 void XSession::pressKey(Key key)
 {
+    if (!usable())
+        return;
     const KeyCode code = XKeysymToKeycode(display_, keySym(key));
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XSync(display_, False);
+    if (!usable())
+        return;
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::pressChord(std::initializer_list<Key> keys)
+{
+    std::vector<KeyCode> pressed;
+    for (Key key : keys) {
+        if (!usable())
+            break;
+        const KeyCode code = XKeysymToKeycode(display_, keySym(key));
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XSync(display_, False);
+        pressed.push_back(code);
+    }
+    for (auto code = pressed.rbegin(); code != pressed.rend() && usable(); ++code) {
+        XTestFakeKeyEvent(display_, *code, False, CurrentTime);
+        XSync(display_, False);
+    }
+}
+
+void XSession::holdKey(Key key)
+{
+    if (!usable())
+        return;
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keySym(key)), True, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::releaseKey(Key key)
+{
+    if (!usable())
+        return;
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keySym(key)), False, CurrentTime);
     XSync(display_, False);
 }
 
 QImage XSession::grab(const QRect& screen) const
 {
+    if (!usable())
+        return {};
     XImage* shot = XGetImage(display_, DefaultRootWindow(display_), screen.x(), screen.y(),
                              static_cast<unsigned>(screen.width()), static_cast<unsigned>(screen.height()),
                              AllPlanes, ZPixmap);
@@ -137,30 +315,257 @@ QImage XSession::grab(const QRect& screen) const
 std::vector<TopWindow> XSession::topWindows() const
 {
     std::vector<TopWindow> windows;
+    if (!usable())
+        return windows;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
         return windows;
-    for (unsigned int i = 0; i < count; ++i) {
+    // Any of them may be destroyed before it is looked at.
+    for (unsigned int i = 0; i < count && usable(); ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
-        TopWindow window;
-        window.id = children[i];
-        window.geometry = QRect(attributes.x + attributes.border_width, attributes.y + attributes.border_width,
-                                attributes.width, attributes.height);
-        window.name = readNameProperty(display_, children[i]);
-        window.overrideRedirect = attributes.override_redirect != 0;
-        windows.push_back(window);
+        if (std::optional<TopWindow> window = describe(clientWindow(children[i]), children[i]))
+            windows.push_back(*window);
     }
     if (children)
         XFree(children);
     return windows;
 }
 
+std::optional<TopWindow> XSession::topWindow(unsigned long id) const
+{
+    // Its frame is the ancestor that is a child of the root.
+    Window frame = id;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!usable() || !XQueryTree(display_, frame, &root, &parent, &children, &count))
+            return std::nullopt;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        frame = parent;
+    }
+    return describe(id, frame);
+}
+
+bool XSession::windowExists(unsigned long id) const
+{
+    XWindowAttributes attributes;
+    return usable() && XGetWindowAttributes(display_, id, &attributes);
+}
+
+unsigned long XSession::atom(const char* name) const
+{
+    // Xlib keeps the atoms it has seen: one round trip for each name.
+    return usable() ? XInternAtom(display_, name, False) : None;
+}
+
+unsigned long XSession::clientWindow(unsigned long frame) const
+{
+    const Atom wmState = atom("WM_STATE");
+    // Breadth first, each level from the top of its stack: a frame holds
+    // its client above its decorations.
+    std::vector<Window> level{frame};
+    while (!level.empty() && usable()) {
+        std::vector<Window> next;
+        for (Window window : level) {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, bytesAfter = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display_, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &items,
+                                   &bytesAfter, &data) == Success && data)
+                XFree(data);
+            if (type != None)
+                return window;
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display_, window, &root, &parent, &children, &count))
+                continue;
+            for (unsigned int i = count; i > 0; --i)
+                next.push_back(children[i - 1]);
+            if (children)
+                XFree(children);
+        }
+        level = std::move(next);
+    }
+    // No window manager: the child of the root is the client itself.
+    return frame;
+}
+
+std::optional<TopWindow> XSession::describe(unsigned long id, unsigned long frame) const
+{
+    XWindowAttributes attributes;
+    if (!usable() || !XGetWindowAttributes(display_, id, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display_, id, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    TopWindow window;
+    window.id = id;
+    window.frame = frame;
+    window.geometry = QRect(x, y, attributes.width, attributes.height);
+    window.name = readNameProperty(display_, id);
+    window.overrideRedirect = attributes.override_redirect != 0;
+    return window;
+}
+
+QStringList XSession::atomListProperty(unsigned long id, const char* property) const
+{
+    QStringList names;
+    if (!usable())
+        return names;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, bytesAfter = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display_, id, atom(property), 0, 1024, False, XA_ATOM, &type, &format,
+                                          &items, &bytesAfter, &data);
+    if (status == Success && data && format == 32 && items > 0) {
+        std::vector<char*> texts(items, nullptr);
+        if (XGetAtomNames(display_, reinterpret_cast<Atom*>(data), static_cast<int>(items), texts.data())) {
+            for (char* text : texts) {
+                names << QString::fromLatin1(text);
+                XFree(text);
+            }
+        }
+    }
+    if (data)
+        XFree(data);
+    return names;
+}
+
+unsigned long XSession::windowProperty(unsigned long id, const char* property) const
+{
+    if (!usable())
+        return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, bytesAfter = 0;
+    unsigned char* data = nullptr;
+    unsigned long value = 0;
+    if (XGetWindowProperty(display_, id, atom(property), 0, 1, False, XA_WINDOW, &type, &format, &items,
+                           &bytesAfter, &data) == Success && data && format == 32 && items == 1)
+        value = *reinterpret_cast<unsigned long*>(data);
+    if (data)
+        XFree(data);
+    return value;
+}
+
+QStringList XSession::windowStates(unsigned long id) const
+{
+    return atomListProperty(id, "_NET_WM_STATE");
+}
+
+QStringList XSession::windowTypes(unsigned long id) const
+{
+    return atomListProperty(id, "_NET_WM_WINDOW_TYPE");
+}
+
+QString XSession::windowClass(unsigned long id) const
+{
+    if (!usable())
+        return {};
+    XClassHint hint{};
+    if (!XGetClassHint(display_, id, &hint))
+        return {};
+    const QString name = QString::fromLatin1(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+unsigned long XSession::activeWindow() const
+{
+    return usable() ? windowProperty(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW") : 0;
+}
+
+QString XSession::windowManagerName() const
+{
+    if (!usable())
+        return {};
+    // The check window names itself too, so a property left behind by a
+    // manager that has ended names no window.
+    const unsigned long check = windowProperty(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK");
+    if (check == 0 || windowProperty(check, "_NET_SUPPORTING_WM_CHECK") != check)
+        return {};
+    return readNameProperty(display_, check);
+}
+
+bool XSession::windowManagerAnswers()
+{
+    if (!usable())
+        return false;
+    const Atom extents = atom("_NET_FRAME_EXTENTS");
+    if (probe_ == 0) {
+        probe_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, 0);
+    } else {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, bytesAfter = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, probe_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items,
+                               &bytesAfter, &data) == Success && data)
+            XFree(data);
+        if (type != None)
+            return true;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = probe_;
+    event.xclient.message_type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(display_, False);
+    return false;
+}
+
+bool XSession::sendCloseRequest(unsigned long id)
+{
+    if (!usable())
+        return false;
+    const Atom deleteWindow = atom("WM_DELETE_WINDOW");
+    Atom* protocols = nullptr;
+    int count = 0;
+    bool takesIt = false;
+    if (XGetWMProtocols(display_, id, &protocols, &count)) {
+        takesIt = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+        XFree(protocols);
+    }
+    if (!takesIt || !usable())
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    const unsigned long vanishedBefore = vanishedCount();
+    XSendEvent(display_, id, False, NoEventMask, &event);
+    XSync(display_, False);
+    return usable() && vanishedCount() == vanishedBefore;
+}
+
+unsigned long XSession::vanishedCount() const
+{
+    const std::lock_guard lock(log_->mutex);
+    return log_->vanished;
+}
+
 std::optional<CursorImage> XSession::cursor() const
 {
+    if (!usable())
+        return std::nullopt;
     XFixesCursorImage* cursor = XFixesGetCursorImage(display_);
     if (!cursor)
         return std::nullopt;

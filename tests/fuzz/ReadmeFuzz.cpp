@@ -1,20 +1,22 @@
-// The readme.txt reader: reading the file's start, decoding and splitting
-// it into lines, and laying the lines out, checked against a plain count of
-// the file's lines.
+// The readme.txt reader: splitting the file into lines as it is read, in
+// pieces of any size, decoding them and laying them out, checked against a
+// plain count of the file's lines.
 
 #include "FuzzSupport.h"
 #include "common/DataFileNames.h"
 #include "common/SharedPictures.h"
 #include "pages/ReadmeFile.h"
 #include "pages/ReadmeLayout.h"
-#include "pages/ReadmeText.h"
+#include "pages/ReadmeLineReader.h"
 #include "pages/UseFrm.h"
 #include "platform/DataFiles.h"
 #include "platform/Picture.h"
 
 #include <QByteArrayView>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 using namespace qelmora;
 
@@ -25,18 +27,44 @@ void check(bool condition)
         std::abort();
 }
 
-// Lines end at CR or CR LF; a line end at the very end starts no line.
-qsizetype countLines(QByteArrayView bytes)
+// The units lines are made of: UTF-16 code units after a UTF-16 mark (an
+// odd last byte is one more), bytes otherwise, without a UTF-8 mark.
+std::vector<char16_t> textUnits(QByteArrayView bytes)
 {
+    std::vector<char16_t> units;
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            units.push_back(static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second));
+        }
+        if (bytes.size() % 2 != 0)
+            units.push_back(u'?');
+        return units;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    for (char byte : bytes)
+        units.push_back(static_cast<unsigned char>(byte));
+    return units;
+}
+
+// Lines end at CR, LF or CR LF; a line end at the very end starts no line.
+qsizetype countLines(const std::vector<char16_t>& units)
+{
+    const auto size = static_cast<qsizetype>(units.size());
     qsizetype lines = 0;
     qsizetype position = 0;
-    while (position < bytes.size()) {
+    while (position < size) {
         ++lines;
-        const qsizetype end = bytes.indexOf('\r', position);
-        if (end < 0)
+        qsizetype end = position;
+        while (end < size && units[end] != u'\r' && units[end] != u'\n')
+            ++end;
+        if (end == size)
             break;
         position = end + 1;
-        if (position < bytes.size() && bytes[position] == '\n')
+        if (units[end] == u'\r' && position < size && units[position] == u'\n')
             ++position;
     }
     return lines;
@@ -47,8 +75,13 @@ void checkLines(const QStringList& lines, qsizetype expectedCount)
     check(lines.size() == expectedCount);
     for (const QString& line : lines) {
         check(line.size() <= pages::kMaxReadmeLineChars);
-        check(!line.contains(QLatin1Char('\r')));
-        check(line.isEmpty() || !line.back().isHighSurrogate());
+        check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+                ++i;
+            else
+                check(!line[i].isSurrogate());
+        }
     }
 }
 
@@ -72,20 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     constexpr int kMaxLines = pages::kReadmePlaceableLines;
 
-    QByteArrayView text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
-    const qsizetype fileLines = std::min<qsizetype>(countLines(text), kMaxLines);
+    const qsizetype fileLines = std::min<qsizetype>(countLines(textUnits(bytes)), kMaxLines);
     const QStringList lines = pages::readmeLines(bytes, kMaxLines);
     checkLines(lines, fileLines);
 
-    // Cut short, a partial character at the end may go, and with it a last
-    // line that held nothing else, but no line end.
+    // Fed in pieces, the same lines: a line end, a mark or a code unit split
+    // between two pieces is read as a whole one.
+    const qsizetype piece = bytes.isEmpty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 16;
+    pages::ReadmeLineReader reader(kMaxLines);
+    for (qsizetype at = 0; at < bytes.size(); at += piece)
+        reader.feed(bytes.sliced(at, std::min(piece, bytes.size() - at)));
+    check(reader.finish(pages::ReadmeBytesEnd::EndOfFile) == lines);
+
+    // Cut short, a partial character at the end may go, and with it the odd
+    // last byte of UTF-16 that was a line of its own, but no line end.
     const QStringList cutLines = pages::readmeLines(bytes, kMaxLines, pages::ReadmeBytesEnd::CutShort);
     checkLines(cutLines, cutLines.size());
     check(cutLines.size() == fileLines || cutLines.size() == fileLines - 1);
 
-    // Fewer lines asked for, the same first lines in the same encoding.
+    // Fewer lines asked for, the same number of first lines.
     const QStringList fewer = pages::readmeLines(bytes, 3);
     check(fewer.size() == std::min<qsizetype>(fileLines, 3));
 
@@ -96,12 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Through the file, as a paint reads it.
     const QString path = fuzz::writeInput(common::kReadmeFile, data, size);
-    const pages::ReadmeBytes read = pages::readReadmeBytes(path, kMaxLines);
-    check(bytes.startsWith(read.bytes));
-    check((read.end == pages::ReadmeBytesEnd::EndOfFile) == (read.bytes.size() == bytes.size()));
+    const pages::ReadmeFileText read = pages::readReadme(path, kMaxLines);
+    check(read.lines == lines);
+    check(read.bytesRead <= bytes.size());
     static const common::SharedPictures shared({solid(75, 59), solid(75, 59)}, {solid(65, 56), solid(65, 56)},
                                                solid(32, 32));
     const pages::UseFrm page(shared);
-    check(page.PrintReadme().size() == prints.size() || read.end == pages::ReadmeBytesEnd::CutShort);
+    check(page.PrintReadme().size() == prints.size());
     return 0;
 }

@@ -16,7 +16,9 @@ public:
     RecordingSoundPlayer() { platform::setSoundPlayer(this); }
     ~RecordingSoundPlayer() override { platform::setSoundPlayer(nullptr); }
     void playAsync(const QString& path) override { played << path; }
+    void shutdown() override { ++shutdowns; }
     QStringList played;
+    int shutdowns = 0;
 };
 
 struct RecordedMessage {

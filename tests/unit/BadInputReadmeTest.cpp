@@ -8,7 +8,7 @@
 #include "common/DataFileNames.h"
 #include "pages/ReadmeFile.h"
 #include "pages/ReadmeLayout.h"
-#include "pages/ReadmeText.h"
+#include "pages/ReadmeLineReader.h"
 #include "pages/UseFrm.h"
 #include "platform/Form.h"
 #include "soak/ProcessProbe.h"
@@ -67,6 +67,14 @@ std::vector<pages::ReadmePrint> openPaintAndClose(const TemporaryProgramDirector
     for (const pages::ReadmePrint& print : prints) {
         EXPECT_LE(print.text.size(), pages::kMaxReadmeLineChars) << what;
         EXPECT_FALSE(print.text.contains(QLatin1Char('\r'))) << what;
+        EXPECT_FALSE(print.text.contains(QLatin1Char('\n'))) << what;
+        const QString& text = print.text;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else
+                EXPECT_FALSE(text[i].isSurrogate()) << what << ": an unpaired surrogate at " << i;
+        }
     }
     page.Imgexit_Click();
     EXPECT_FALSE(page.isLoaded()) << what;
@@ -100,8 +108,15 @@ TEST(BadReadme, AnyContentOpensThePageAndPrintsWithinBounds)
         {"10,000 line ends and nothing else", [](const TemporaryProgramDirectory& d) {
              d.write(common::kReadmeFile, QByteArray("\r\n").repeated(10000)); }, pages::kReadmePlaceableLines,
          QString()},
-        {"100,000 line feeds, which end no line", [](const TemporaryProgramDirectory& d) {
-             d.write(common::kReadmeFile, QByteArray(100000, '\n')); }, 1, QString()},
+        {"100,000 line feeds", [](const TemporaryProgramDirectory& d) {
+             d.write(common::kReadmeFile, QByteArray(100000, '\n')); }, pages::kReadmePlaceableLines, QString()},
+        {"a UTF-16 mark and 4 MB of random bytes", [](const TemporaryProgramDirectory& d) {
+             d.write(common::kReadmeFile, "\xFF\xFE" + randomBytes(4 * 1024 * 1024, 2)); }, -1, {}},
+        {"UTF-16 of unpaired surrogates", [](const TemporaryProgramDirectory& d) {
+             d.write(common::kReadmeFile, "\xFE\xFF" + QByteArray("\xDC\x00", 2).repeated(2000)); }, 1,
+         QString(pages::kMaxReadmeLineChars, QChar::ReplacementCharacter)},
+        {"a UTF-16 mark and the one byte of a carriage return", [](const TemporaryProgramDirectory& d) {
+             d.write(common::kReadmeFile, "\xFF\xFE\x0D"); }, 1, replacement},
         {"invalid UTF-8", [](const TemporaryProgramDirectory& d) {
              // Overlong, a surrogate, past U+10FFFF, a lone continuation byte.
              d.write(common::kReadmeFile, "\xC0\xAF\r\n\xED\xA0\x80\r\n\xF5\x80\x80\x80\r\n\x80"); }, 4, {}},
@@ -120,9 +135,9 @@ TEST(BadReadme, AnyContentOpensThePageAndPrintsWithinBounds)
         TemporaryProgramDirectory dir;
         c.prepare(dir);
         // Reading stops at a fixed limit, however large the file is.
-        const pages::ReadmeBytes read =
-            pages::readReadmeBytes(dir.filePath(common::kReadmeFile), pages::kReadmePlaceableLines);
-        EXPECT_LE(read.bytes.size(), pages::kMaxReadmeBytes) << c.what;
+        const pages::ReadmeFileText read =
+            pages::readReadme(dir.filePath(common::kReadmeFile), pages::kReadmePlaceableLines);
+        EXPECT_LE(read.bytesRead, pages::kMaxReadmeBytes) << c.what;
 
         const std::vector<pages::ReadmePrint> prints = openPaintAndClose(dir, c.what);
         if (c.expectedPrints >= 0) {

@@ -7,10 +7,13 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "support/CloseRequests.h"
 #include "support/TestDoubles.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +21,8 @@
 using namespace qelmora;
 using platform::kFalse;
 using platform::kTrue;
+using qelmora::testing::CloseRequest;
+using qelmora::testing::kCloseRequests;
 using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
@@ -174,4 +179,58 @@ TEST_F(LessonPageFrameTest, RealMouseEventsReachTheControlUnderThePointer)
     clickAt(corner + QPoint(30, 50));
     EXPECT_FALSE(page.isLoaded());
     EXPECT_EQ(sound.played.size(), 1);
+}
+
+// Alt+F4 or a window manager's close unloads a shown page as its return image
+// does, without the click sound: the modal showing ends, nothing blocks the
+// start page any more, and the next showing is in the design state.
+TEST_F(LessonPageFrameTest, ACloseRequestUnloadsThePageAsItsReturnImageDoesButSilently)
+{
+    RecordingSoundPlayer sound;
+    dir.write(common::kClickSoundFile, "RIFF");
+    for (const PageKind& kind : kPageKinds) {
+        for (CloseRequest request : kCloseRequests) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + name(request));
+            auto page = kind.make(shared);
+            QPointer<platform::Form> shownWindow;
+            bool closed = false;
+            bool unloaded = false;
+            QTimer::singleShot(0, [&] {
+                shownWindow = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+                if (!shownWindow || shownWindow != &page->form()) {
+                    ADD_FAILURE() << "the page is shown modally";
+                } else {
+                    page->Imgexit_MouseMove(); // left with its return image highlighted
+                    closed = requestClose(*shownWindow, request);
+                    unloaded = !page->isLoaded();
+                }
+                if (page->isLoaded())
+                    page->form().unload(); // never leave the test waiting
+            });
+            page->Show();
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(unloaded);
+            EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the start page takes input again";
+            EXPECT_TRUE(sound.played.isEmpty()) << "only the return image's click plays the sound";
+            qelmora::testing::processDeferredDeletes();
+            EXPECT_FALSE(shownWindow) << "the window and its controls go with the unload";
+
+            QTimer::singleShot(0, [&] {
+                if (!page->isLoaded()) {
+                    ADD_FAILURE() << "the page is shown again";
+                    return;
+                }
+                EXPECT_EQ(page->BlnImgexit(), kTrue);
+                EXPECT_EQ(shown(*page).get(), shared.Imgexit()[0].get());
+                page->Imgexit_Click();
+                if (page->isLoaded())
+                    page->form().unload();
+            });
+            page->Show();
+            EXPECT_FALSE(page->isLoaded());
+            EXPECT_EQ(sound.played.size(), 1) << "the return image still clicks";
+            sound.played.clear();
+            qelmora::testing::processDeferredDeletes();
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "support/CloseRequests.h"
 #include "support/TestDoubles.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ using platform::BackStyle;
 using platform::ColorValue;
 using platform::kFalse;
 using platform::kTrue;
+using qelmora::testing::CloseRequest;
 using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
@@ -322,4 +324,48 @@ TEST_F(LessonPagesTest, MenuEntriesOpenTheirPagesAndReturn)
         EXPECT_TRUE(clickedReturn);
         qelmora::testing::processDeferredDeletes();
     }
+}
+
+// The program ends with status 0 and its sound output closed, whether through
+// the quit entry or a close request to the start page.
+TEST_F(LessonPagesTest, TheProgramEndsWithStatusZeroAtTheQuitEntryOrAStartPageCloseRequest)
+{
+    RecordingSoundPlayer sound;
+    // As the program has it: closing a window does not by itself end the run.
+    const bool quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    enum class End { QuitEntry, WindowSystemClose, WidgetClose };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {
+        {"quit entry", End::QuitEntry},
+        {"window system close", End::WindowSystemClose},
+        {"widget close", End::WidgetClose},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound.shutdowns = 0;
+        app::Lesson lesson;
+        lesson.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lesson.startPage().form()));
+        QTimer::singleShot(0, [&] {
+            switch (c.end) {
+            case End::QuitEntry: lesson.startPage().Lblmeun_Click(5); break;
+            case End::WindowSystemClose: requestClose(lesson.startPage().form(), CloseRequest::WindowSystem); break;
+            case End::WidgetClose: requestClose(lesson.startPage().form(), CloseRequest::Widget); break;
+            }
+        });
+        // Only so that a program that does not end cannot hold up the run.
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        bound.start(20'000);
+
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_EQ(sound.shutdowns, 1) << "the sound output is closed as the program ends";
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
 }

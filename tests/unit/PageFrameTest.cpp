@@ -19,6 +19,7 @@ using qelmora::testing::TemporaryProgramDirectory;
 namespace {
 struct ScreenOverride {
     explicit ScreenOverride(QSize pixels) { platform::setScreenSizeForTesting(pixels); }
+    ScreenOverride(QRect geometry, QRect available) { platform::setScreenGeometryForTesting(geometry, available); }
     ~ScreenOverride() { platform::setScreenSizeForTesting({}); }
 };
 
@@ -37,7 +38,7 @@ TEST(CenterOnScreen, KeepsTheHalfTwipAndPlacesTheWindowOnWholePixels)
     EXPECT_EQ(page.size(), QSize(661, 508));
 }
 
-TEST(CenterOnScreen, FollowsTheScreenAtEveryCallAndMayGoNegative)
+TEST(CenterOnScreen, FollowsTheScreenAtEveryCall)
 {
     platform::Form page;
     {
@@ -46,10 +47,44 @@ TEST(CenterOnScreen, FollowsTheScreenAtEveryCallAndMayGoNegative)
         EXPECT_EQ(page.leftTwips(), (19200.0f - 9915.0f) / 2);
         EXPECT_EQ(page.topTwips(), (15360.0f - 7620.0f) / 2);
     }
-    ScreenOverride small(QSize(640, 480));
+    ScreenOverride other(QSize(800, 600));
     common::CenterOnScreen(page);
-    EXPECT_EQ(page.leftTwips(), -157.5f);
-    EXPECT_EQ(page.topTwips(), -210.0f);
+    EXPECT_EQ(page.leftTwips(), 1042.5f);
+    EXPECT_EQ(page.topTwips(), 690.0f);
+}
+
+// The primary screen of a desktop of several screens need not start at
+// (0, 0), and panels take part of it; a screen smaller than the page must
+// still show the page's top-left corner, where the menu is.
+TEST(CenterOnScreen, CentresOnThePrimaryScreenAndKeepsTheCornerWhereWindowsMayGo)
+{
+    struct Case {
+        const char* name;
+        QRect screen;
+        QRect available;
+        float left;
+        float top;
+        QPoint pixels;
+    };
+    const Case cases[] = {
+        {"primary screen right of another", {1920, 0, 1024, 768}, {1920, 0, 1024, 768}, 31522.5f, 1950.0f, {2102, 130}},
+        {"primary screen below and left of the origin", {-1024, 1080, 1024, 768}, {-1024, 1080, 1024, 768},
+         -12637.5f, 18150.0f, {-842, 1210}},
+        {"a panel that the centred page clears", {0, 0, 1024, 768}, {0, 30, 1024, 738}, 2722.5f, 1950.0f, {182, 130}},
+        {"smaller than the page", {0, 0, 640, 480}, {0, 0, 640, 480}, 0.0f, 0.0f, {0, 0}},
+        {"smaller than the page, with a panel above", {0, 0, 640, 480}, {0, 24, 640, 456}, 0.0f, 360.0f, {0, 24}},
+        {"smaller than the page, away from the origin", {1920, 200, 600, 400}, {1960, 200, 560, 400}, 29400.0f,
+         3000.0f, {1960, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenOverride screen(c.screen, c.available);
+        platform::Form page;
+        common::CenterOnScreen(page);
+        EXPECT_EQ(page.leftTwips(), c.left);
+        EXPECT_EQ(page.topTwips(), c.top);
+        EXPECT_EQ(page.pos(), c.pixels);
+    }
 }
 
 TEST(LoadBackground, UsesGreenBmpAtItsOwnSize)

@@ -6,6 +6,7 @@
 #include "platform/Timer.h"
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
+#include "support/CloseRequests.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
@@ -13,12 +14,15 @@
 #include <QBuffer>
 #include <QHash>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace qelmora;
 using platform::CommandButton;
 using platform::kTrue;
+using qelmora::testing::CloseRequest;
+using qelmora::testing::kCloseRequests;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
@@ -290,6 +294,56 @@ TEST_F(PlayPageTest, ReturnDuringARunClosesThePageAndKeepsTheVariables)
     EXPECT_EQ(state(), "playing");
     EXPECT_EQ(page.timeline().iFrame(), 0);
     EXPECT_EQ(w().pictures().Pictext(0).currentY(), 144);
+}
+
+// Alt+F4 or a window manager's close during a run unloads the page as the
+// return button does, without its click sound.
+TEST_F(PlayPageTest, ACloseRequestDuringARunUnloadsAsReturnDoesButSilently)
+{
+    QImage background(659, 506, QImage::Format_RGB32);
+    background.fill(kGreenBmpColor);
+    for (CloseRequest request : kCloseRequests) {
+        SCOPED_TRACE(name(request));
+        page.open();
+        const QPointer<platform::Form> form(&w().form());
+        const QPointer<platform::Timer> timer(&w().Timer1());
+        bool closed = false;
+        bool unloaded = false;
+        QTimer::singleShot(0, [&] {
+            if (QApplication::activeModalWidget() == form.data()) {
+                page.Cmdplay_Click();
+                for (int i = 0; i < 30; ++i)
+                    page.Timer1_Timer();
+                takeSounds();
+                closed = requestClose(*form, request);
+                unloaded = !page.isOpen();
+            } else {
+                ADD_FAILURE() << "the page is shown modally";
+            }
+            if (page.isOpen())
+                page.CmdExit_Click(); // never leave the test waiting
+        });
+        page.showModal();
+
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(unloaded);
+        EXPECT_TRUE(takeSounds().isEmpty()) << "only the return button's click plays the sound";
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the start page takes input again";
+        ASSERT_TRUE(timer);
+        EXPECT_FALSE(timer->isEnabled()) << "the timer stops with the unload";
+        page.Timer1_Timer(); // a tick still on its way reaches nothing
+        EXPECT_EQ(page.timeline().iFrame(), 30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+        EXPECT_TRUE(timer.isNull()) << "the timer goes with the window";
+
+        // The next showing is in the design state, the run's variables kept.
+        page.open();
+        EXPECT_EQ(state(), "idle");
+        EXPECT_FALSE(w().Cmdplay().picture());
+        EXPECT_EQ(backBuffer(), background);
+        EXPECT_EQ(page.timeline().iFrame(), 30);
+    }
 }
 
 TEST_F(PlayPageTest, OverflowEndsTheRunWithAMessage)

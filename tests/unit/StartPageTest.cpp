@@ -4,16 +4,22 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "support/CloseRequests.h"
 #include "support/TestDoubles.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <variant>
 #include <vector>
 
 using namespace qelmora;
 using platform::ColorValue;
+using qelmora::testing::CloseRequest;
+using qelmora::testing::kCloseRequests;
 using qelmora::testing::RecordedMessage;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::RecordingSoundPlayer;
@@ -32,6 +38,15 @@ public:
     void endProgram() override { requests.emplace_back(EndProgram{}); }
     std::vector<MenuRequest> requests;
 };
+
+// Ends every message box still shown, so that a failing case cannot wait for ever.
+void closeEveryMessageBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            box->done(QMessageBox::Ok);
+    }
+}
 
 class StartPageTest : public ::testing::Test {
 protected:
@@ -201,6 +216,84 @@ TEST_F(StartPageTest, AClickedEntryStaysHighlightedUntilTheNextMove)
     EXPECT_EQ(highlighted(), 1);
     page.Form_MouseMove();
     EXPECT_EQ(highlighted(), -1);
+}
+
+TEST_F(StartPageTest, ACloseRequestEndsTheProgramAsTheQuitEntryDoes)
+{
+    RecordingSoundPlayer sound;
+    TemporaryProgramDirectory dir;
+    dir.write(common::kClickSoundFile, "RIFF");
+    for (CloseRequest request : kCloseRequests) {
+        SCOPED_TRACE(name(request));
+        RecordingMenuActions program;
+        app::StartFrm start(program);
+        start.Load();
+        start.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&start.form()));
+        const QPointer<platform::Form> form(&start.form());
+
+        EXPECT_TRUE(requestClose(*form, request));
+        ASSERT_EQ(program.requests.size(), 1u);
+        EXPECT_TRUE(std::holds_alternative<EndProgram>(program.requests[0]));
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isUnloaded());
+        EXPECT_FALSE(form->isVisible()) << "no window is left behind";
+        EXPECT_TRUE(sound.played.isEmpty()) << "only a click plays the click sound";
+    }
+}
+
+TEST_F(StartPageTest, UnderAModalWindowACloseRequestIsRefused)
+{
+    page.Load();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.form()));
+    for (CloseRequest request : kCloseRequests) {
+        SCOPED_TRACE(name(request));
+        platform::Form shownPage;
+        shownPage.setWindowModality(Qt::ApplicationModal);
+        shownPage.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownPage));
+
+        EXPECT_FALSE(requestClose(page.form(), request));
+        EXPECT_TRUE(page.form().isVisible());
+        EXPECT_FALSE(page.form().isUnloaded());
+        EXPECT_TRUE(actions.requests.empty());
+        EXPECT_TRUE(shownPage.isVisible()) << "the page over it stays";
+        shownPage.hide();
+    }
+    // With nothing over it, the start page takes the request again.
+    EXPECT_TRUE(requestClose(page.form(), CloseRequest::WindowSystem));
+    EXPECT_EQ(actions.requests.size(), 1u);
+}
+
+TEST_F(StartPageTest, TheMissingReadmeMessageClosesAsItsOkButton)
+{
+    TemporaryProgramDirectory dir;
+    page.Load();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.form()));
+    for (CloseRequest request : kCloseRequests) {
+        SCOPED_TRACE(name(request));
+        bool answeredOk = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "the message box is shown modally";
+                closeEveryMessageBox();
+                return;
+            }
+            EXPECT_EQ(box->text(), app::StartFrm::missingReadmeMessage());
+            EXPECT_FALSE(requestClose(page.form(), request)) << "the start page under the box refuses";
+            EXPECT_TRUE(requestClose(*box, request));
+            answeredOk = box->clickedButton() == box->button(QMessageBox::Ok);
+            closeEveryMessageBox();
+        });
+        page.Lblmeun_Click(4);
+        EXPECT_TRUE(answeredOk);
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+        EXPECT_TRUE(page.form().isVisible());
+        EXPECT_TRUE(actions.requests.empty()) << "the start page goes on as before";
+    }
 }
 
 TEST(SharedPictures, TheHiddenPicturesOfTheStartPage)
