@@ -1,8 +1,10 @@
 // The data files the program reads from its own directory: the page
 // background green.bmp and the instructions readme.txt.
 
+#include "detmath.h"
 #include "palette16.h"
 #include "pictures.h"
+#include "uniform.h"
 
 #include <QStringConverter>
 #include <QStringList>
@@ -20,7 +22,7 @@ struct ValueNoise {
     ValueNoise(int n, unsigned seed) : cells(n), v((n + 1) * (n + 1))
     {
         std::mt19937 rng(seed);
-        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        const Uniform u(-1.0, 1.0);
         for (double &x : v)
             x = u(rng);
     }
@@ -28,8 +30,8 @@ struct ValueNoise {
     {
         const double fx = x * cells, fy = y * cells;
         const int ix = std::clamp(int(fx), 0, cells - 1), iy = std::clamp(int(fy), 0, cells - 1);
-        const double tx = (1 - std::cos((fx - ix) * 3.14159265358979)) / 2;
-        const double ty = (1 - std::cos((fy - iy) * 3.14159265358979)) / 2;
+        const double tx = (1 - dm::cos((fx - ix) * 3.14159265358979)) / 2;
+        const double ty = (1 - dm::cos((fy - iy) * 3.14159265358979)) / 2;
         auto g = [&](int a, int b) { return v[b * (cells + 1) + a]; };
         const double top = g(ix, iy) * (1 - tx) + g(ix + 1, iy) * tx;
         const double bot = g(ix, iy + 1) * (1 - tx) + g(ix + 1, iy + 1) * tx;
@@ -48,7 +50,7 @@ QImage makeGreenBackground()
     QImage img(w, h, QImage::Format_RGB32);
     const ValueNoise coarse(6, 11), fine(40, 23);
     std::mt19937 rng(5);
-    std::uniform_real_distribution<double> grain(-0.5, 0.5);
+    const Uniform grain(-0.5, 0.5);
     std::vector<double> thread(h);
     for (double &t : thread)
         t = grain(rng);

@@ -1,10 +1,11 @@
 // The program's icon (a brass key, 16 colours) and the hand cursor
 // (1 bit), both laid out pixel by pixel.
 
+#include "detmath.h"
 #include "palette16.h"
 #include "pictures.h"
 
-#include <cmath>
+#include <iterator>
 
 namespace picgen {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // bit hanging below the shaft's left end.
 bool inKey(int x, int y)
 {
-    const double d = std::hypot(x + 0.5 - 23.5, y + 0.5 - 12.0);
+    const double d = dm::hypot(x + 0.5 - 23.5, y + 0.5 - 12.0);
     if (d <= 7.0 && d >= 3.0)
         return true;  // bow
     if (x >= 2 && x <= 17 && y >= 10 && y <= 13)

@@ -1,195 +1,239 @@
 #include "lotusart.h"
 
-#include <QLinearGradient>
-#include <QPainterPath>
-#include <QRadialGradient>
-#include <QTransform>
+#include "affine.h"
+#include "detmath.h"
+#include "path.h"
+#include "pixelshape.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace picgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// Leaf tones, lightest to darkest; the outline is far darker than the
+// page's green so that a leaf stands clear of the water.
+constexpr QRgb kLeafLit = qRgb(156, 216, 92);
+constexpr QRgb kLeafBody = qRgb(96, 180, 60);
+constexpr QRgb kLeafVein = qRgb(52, 140, 40);
+constexpr QRgb kLeafLip = qRgb(56, 148, 44);
+constexpr QRgb kLeafRim = qRgb(0, 64, 8);
+constexpr QRgb kLeafHub = qRgb(214, 240, 150);
 
-// An almond-shaped petal from base to tip, 'width' at its widest.
-QPainterPath petalPath(QPointF base, QPointF tip, double width, double belly = 0.42)
+// A petal's fill, the deeper pink towards its tip, and its outline. The
+// rows of petals differ in tone so that neighbours stand apart.
+struct PetalTones {
+    QRgb fill, tip, outline;
+};
+constexpr QRgb kPetalOutline = qRgb(172, 24, 92);
+constexpr PetalTones kBackPetal{qRgb(232, 104, 160), qRgb(212, 52, 126), kPetalOutline};
+constexpr PetalTones kOuterPetal{qRgb(242, 130, 178), qRgb(222, 66, 140), kPetalOutline};
+constexpr PetalTones kSidePetal{qRgb(250, 164, 200), qRgb(230, 86, 152), kPetalOutline};
+constexpr PetalTones kFrontPetal{qRgb(255, 204, 224), qRgb(238, 118, 170), kPetalOutline};
+struct BudTones {
+    QRgb lit, fill, tip;
+};
+constexpr BudTones kBud{qRgb(252, 178, 210), qRgb(238, 112, 166), qRgb(214, 52, 128)};
+
+constexpr QRgb kHeart = qRgb(255, 214, 0);
+constexpr QRgb kHeartShade = qRgb(236, 150, 0);
+constexpr QRgb kHeartRim = qRgb(160, 96, 0);
+constexpr QRgb kPod = qRgb(250, 244, 150);
+constexpr QRgb kSeed = qRgb(150, 120, 20);
+
+constexpr QRgb kStalk = qRgb(92, 168, 52);
+constexpr QRgb kStalkShade = qRgb(24, 96, 20);
+
+// A petal from base to tip, 'width' at its widest a little below the
+// middle, narrowing to a pointed tip.
+Path petalPath(QPointF base, QPointF tip, double width)
 {
     const QPointF axis = tip - base;
-    const double len = std::hypot(axis.x(), axis.y());
+    const double len = dm::hypot(axis.x(), axis.y());
     const QPointF u = axis / len;
     const QPointF n(-u.y(), u.x());
-    const QPointF mid = base + axis * belly;
-    QPainterPath path(base);
-    path.cubicTo(base + n * (width * 0.55), mid + n * (width * 0.55) + u * (len * 0.18),
-                 tip - u * (len * 0.05));
-    path.lineTo(tip);
-    path.cubicTo(tip - u * (len * 0.05), mid - n * (width * 0.55) + u * (len * 0.18),
-                 base - n * (width * 0.55));
+    const double half = width * 0.5;
+    Path path(base);
+    path.cubicTo(base + n * (half * 0.9) + u * (len * 0.04), base + n * (half * 1.1) + u * (len * 0.62), tip);
+    path.cubicTo(base - n * (half * 1.1) + u * (len * 0.62), base - n * (half * 0.9) + u * (len * 0.04), base);
     path.closeSubpath();
     return path;
 }
 
-void fillPetal(QPainter &p, QPointF base, QPointF tip, double width, QColor pale, QColor deep,
-               QColor edge)
+// A petal in its fill, deeper towards the tip, inside its own outline.
+void paintPetal(Canvas &canvas, QPointF base, QPointF tip, double width, const PetalTones &tones)
 {
-    const QPainterPath path = petalPath(base, tip, width);
-    QLinearGradient g(base, tip);
-    g.setColorAt(0.0, pale);
-    g.setColorAt(0.45, pale);
-    g.setColorAt(1.0, deep);
-    p.setPen(QPen(edge, 0.7));
-    p.setBrush(g);
-    p.drawPath(path);
-    // a soft midrib
-    QColor rib = deep;
-    rib.setAlpha(90);
-    p.setPen(QPen(rib, 0.5));
-    p.drawLine(base + (tip - base) * 0.25, base + (tip - base) * 0.8);
+    const PixelShape petal = PixelShape::of(petalPath(base, tip, width), canvas.width(), canvas.height());
+    const QPointF axis = tip - base;
+    const double len2 = axis.x() * axis.x() + axis.y() * axis.y();
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (!petal.has(x, y))
+                continue;
+            const QPointF q = QPointF(x + 0.5, y + 0.5) - base;
+            const double t = (q.x() * axis.x() + q.y() * axis.y()) / len2;
+            canvas.set(x, y, t < 0.62 ? tones.fill : tones.tip);
+        }
+    petal.rim().paint(canvas, tones.outline);
 }
 
-} // namespace
-
-void drawLotusLeaf(QPainter &p, QPointF c, double rx, double ry, double angle, int seed)
+Path ellipsePath(const Affine &m, double rx, double ry, double wobble = 0.0, int seed = 0)
 {
-    p.save();
-    p.translate(c);
-    p.rotate(angle);
-
-    // Wavy rim.
-    QPainterPath rim;
+    Path rim;
     const int steps = 96;
-    const double ph = seed * 1.7;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = 2 * kPi * i / steps;
-        const double wobble = 1.0 + 0.035 * std::sin(7 * t + ph) + 0.02 * std::sin(11 * t + 2 * ph);
-        const QPointF q(rx * wobble * std::cos(t), ry * wobble * std::sin(t));
+    for (int i = 0; i < steps; ++i) {
+        const double t = 2 * dm::kPi * i / steps;
+        const double k = 1.0 + wobble * dm::sin(7 * t + seed * 1.7);
+        const QPointF q = m.map(QPointF(rx * k * dm::cos(t), ry * k * dm::sin(t)));
         if (i == 0)
             rim.moveTo(q);
         else
             rim.lineTo(q);
     }
     rim.closeSubpath();
-
-    // The leaf's centre, where the stalk holds it, lies a little behind the
-    // middle of the ellipse; light comes from the upper left.
-    const QPointF hub(-rx * 0.05, -ry * 0.12);
-    QRadialGradient g(hub, std::max(rx, ry) * 1.05, hub + QPointF(-rx * 0.15, -ry * 0.2));
-    g.setColorAt(0.0, QColor(168, 212, 92));
-    g.setColorAt(0.35, QColor(104, 184, 66));
-    g.setColorAt(0.8, QColor(52, 150, 52));
-    g.setColorAt(1.0, QColor(34, 112, 44));
-    p.setPen(QPen(QColor(10, 70, 24), std::max(0.8, std::min(rx, ry) * 0.06)));
-    p.setBrush(g);
-    p.drawPath(rim);
-
-    // The near rim curls up a little: a light lip along the lower edge.
-    p.setClipPath(rim);
-    QPainterPath lip;
-    lip.addEllipse(QPointF(0, ry * 0.10), rx * 0.98, ry * 0.92);
-    QPainterPath band = rim.subtracted(lip);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(190, 228, 120, 120));
-    p.drawPath(band);
-
-    // Veins radiating from the hub.
-    const int veins = 13;
-    QColor vein(200, 236, 150, 150);
-    p.setPen(QPen(vein, std::max(0.45, std::min(rx, ry) * 0.05)));
-    for (int i = 0; i < veins; ++i) {
-        const double t = 2 * kPi * (i + 0.3 * std::sin(i * 2.3 + seed)) / veins;
-        const QPointF end(rx * 0.92 * std::cos(t), ry * 0.92 * std::sin(t));
-        p.drawLine(hub, hub + (end - hub));
-    }
-    p.setBrush(QColor(220, 240, 170));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(hub, std::max(0.7, rx * 0.05), std::max(0.5, ry * 0.06));
-    p.restore();
+    return rim;
 }
 
-void drawLotusFlower(QPainter &p, QPointF base, double w, double h)
+} // namespace
+
+void drawLotusLeaf(Canvas &canvas, QPointF c, double rx, double ry, double angle, int seed)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor pale(255, 236, 242), deep(236, 86, 150), edge(176, 40, 104);
-    const QColor backPale(250, 214, 228), backDeep(216, 64, 130);
-    // petal tips as (x in half widths, height above the base in heights)
+    const int w = canvas.width(), h = canvas.height();
+    Affine m;
+    m.translate(c);
+    m.rotate(angle);
+
+    // Big leaves get a gently waved rim; small ones stay plain ovals, where
+    // a wave would only show as stray pixels.
+    const PixelShape leaf = PixelShape::of(ellipsePath(m, rx, ry, rx >= 14 ? 0.03 : 0.0, seed), w, h);
+    const PixelShape rim = leaf.rim();
+    const PixelShape inside = leaf - rim;
+    // The near rim curls up a little and shows its darker side.
+    const PixelShape lip = inside.lowerRim(ry >= 8 ? 2 : 1);
+    const PixelShape face = inside - lip;
+    // Light from the upper left.
+    const PixelShape lit =
+        PixelShape::of(ellipsePath(Affine(m).translate(-rx * 0.22, -ry * 0.28), rx * 0.56, ry * 0.5), w, h) &
+        face;
+
+    face.paint(canvas, kLeafBody);
+    lit.paint(canvas, kLeafLit);
+    lip.paint(canvas, kLeafLip);
+    rim.paint(canvas, kLeafRim);
+
+    // Veins from the centre, where the stalk holds the leaf, out to the rim.
+    const QPointF hubLocal(-rx * 0.05, -ry * 0.12);
+    const QPointF hub = m.map(hubLocal);
+    const int veins = rx < 11 ? 5 : rx < 17 ? 8 : 11;
+    PixelShape vein(w, h);
+    for (int i = 0; i < veins; ++i) {
+        const double t = 2 * dm::kPi * (i + 0.5 + 0.2 * dm::sin(i * 2.3 + seed)) / veins;
+        const QPointF end = m.map(QPointF(rx * 0.96 * dm::cos(t), ry * 0.96 * dm::sin(t)));
+        vein = vein | PixelShape::line(hub, end, w, h);
+    }
+    (vein & face).paint(canvas, kLeafVein);
+    const int hx = int(std::floor(hub.x())), hy = int(std::floor(hub.y()));
+    if (face.has(hx, hy))
+        canvas.set(hx, hy, kLeafHub);
+}
+
+void drawLotusFlower(Canvas &canvas, QPointF base, double w, double h)
+{
+    // places in half widths across and heights up from the base
     auto at = [&](double fx, double fy) { return base + QPointF(fx * w * 0.5, -fy * h); };
-    const QPointF heart = at(0, 0.50);
+    struct Petal {
+        double bx, by, tx, ty, wid;
+    };
 
     // Back petals, rising behind the heart.
-    const struct { double x, y, wid; } back[] = {
-        {-0.80, 0.86, 0.30}, {0.80, 0.86, 0.30}, {-0.30, 1.0, 0.32}, {0.30, 1.0, 0.32}};
-    for (const auto &b : back)
-        fillPetal(p, at(0, 0.30), at(b.x, b.y), w * b.wid, backPale, backDeep, edge);
+    const Petal back[] = {{-0.22, 0.30, -0.70, 0.90, 0.32}, {0.22, 0.30, 0.70, 0.90, 0.32},
+                          {0.0, 0.34, 0.0, 1.0, 0.36}};
+    for (const Petal &b : back)
+        paintPetal(canvas, at(b.bx, b.by), at(b.tx, b.ty), w * b.wid, kBackPetal);
 
-    // The heart: a ring of golden stamens round the flat top of the pod.
-    const double rx = w * 0.25, ry = h * 0.10;
-    QRadialGradient stamens(heart, rx * 1.1);
-    stamens.setColorAt(0.0, QColor(255, 236, 90));
-    stamens.setColorAt(0.7, QColor(255, 198, 20));
-    stamens.setColorAt(1.0, QColor(232, 150, 0));
-    p.setPen(QPen(QColor(190, 120, 0), 0.5));
-    p.setBrush(stamens);
-    p.drawEllipse(heart, rx, ry);
-    const QPointF podTop = heart + QPointF(0, -ry * 0.25);
-    QRadialGradient pod(podTop + QPointF(-rx * 0.2, -ry * 0.3), rx * 0.7);
-    pod.setColorAt(0.0, QColor(255, 255, 200));
-    pod.setColorAt(1.0, QColor(226, 222, 80));
-    p.setBrush(pod);
-    p.setPen(QPen(QColor(150, 130, 20), 0.5));
-    p.drawEllipse(podTop, rx * 0.55, ry * 0.55);
-    if (w > 30) {  // seeds on a big flower
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 130, 20));
-        for (int i = -1; i <= 1; ++i)
-            p.drawEllipse(podTop + QPointF(i * rx * 0.28, 0), 0.6, 0.5);
+    // The heart: the flat top of the seed pod in its ring of stamens.
+    {
+        const QPointF heart = at(0, 0.58);
+        Affine m;
+        m.translate(heart);
+        const double rx = w * 0.27, ry = std::max(1.6, h * 0.12);
+        const PixelShape ring = PixelShape::of(ellipsePath(m, rx, ry), canvas.width(), canvas.height());
+        const PixelShape inside = ring - ring.rim();
+        inside.paint(canvas, kHeart);
+        inside.lowerRim(1).paint(canvas, kHeartShade);
+        ring.rim().paint(canvas, kHeartRim);
+        if (w > 30) {  // a big flower shows its pod and seeds
+            const PixelShape pod = PixelShape::of(ellipsePath(Affine(m).translate(0, -ry * 0.15), rx * 0.55, ry * 0.5),
+                                                  canvas.width(), canvas.height()) &
+                                   inside;
+            pod.paint(canvas, kPod);
+            for (int i = -1; i <= 1; ++i)
+                canvas.set(int(std::floor(heart.x() + i * rx * 0.28)), int(std::floor(heart.y() - ry * 0.15)), kSeed);
+        }
     }
 
-    // Front petals, opening outwards below the heart.
-    const struct { double x, y, wid; } front[] = {
-        {-1.0, 0.44, 0.28}, {1.0, 0.44, 0.28}, {-0.66, 0.50, 0.30}, {0.66, 0.50, 0.30},
-        {-0.26, 0.40, 0.30}, {0.26, 0.40, 0.30}};
-    for (const auto &f : front)
-        fillPetal(p, at(0, 0.04), at(f.x, f.y), w * f.wid, pale, deep, edge);
-    p.restore();
+    // Front petals cupping the heart, the outer ones opening widest.
+    const Petal outer[] = {{-0.16, 0.10, -1.0, 0.44, 0.30}, {0.16, 0.10, 1.0, 0.44, 0.30}};
+    for (const Petal &f : outer)
+        paintPetal(canvas, at(f.bx, f.by), at(f.tx, f.ty), w * f.wid, kOuterPetal);
+    const Petal side[] = {{-0.07, 0.04, -0.64, 0.58, 0.28}, {0.07, 0.04, 0.64, 0.58, 0.28}};
+    for (const Petal &f : side)
+        paintPetal(canvas, at(f.bx, f.by), at(f.tx, f.ty), w * f.wid, kSidePetal);
+    paintPetal(canvas, at(0, 0), at(0, 0.47), w * 0.30, kFrontPetal);
 }
 
-void drawLotusBud(QPainter &p, QPointF base, double h, double tilt)
+void drawLotusBud(Canvas &canvas, QPointF base, double h, double tilt)
 {
-    p.save();
-    p.translate(base);
-    p.rotate(tilt);
-    const double w = h * 0.55;
-    const QColor pale(255, 226, 236), deep(230, 70, 138), edge(170, 36, 96);
-    // Two side petals wrap the middle one.
-    fillPetal(p, QPointF(0, 0), QPointF(-w * 0.12, -h * 0.92), w * 0.85, pale, deep, edge);
-    fillPetal(p, QPointF(0, 0), QPointF(w * 0.14, -h * 0.9), w * 0.85, pale, deep, edge);
-    fillPetal(p, QPointF(0, h * 0.02), QPointF(0, -h), w * 0.7, pale, deep, edge);
+    Affine m;
+    m.translate(base);
+    m.rotate(tilt);
+    const int cw = canvas.width(), ch = canvas.height();
+    auto P = [&](double x, double y) { return m.map(QPointF(x, y)); };
+    const double w = h * 0.62;
+
+    // A closed bud: round below, drawn to a point at the top.
+    Path outline(P(0, 0));
+    outline.cubicTo(P(w * 0.62, -h * 0.02), P(w * 0.5, -h * 0.6), P(0, -h));
+    outline.cubicTo(P(-w * 0.5, -h * 0.6), P(-w * 0.62, -h * 0.02), P(0, 0));
+    outline.closeSubpath();
+    const PixelShape bud = PixelShape::of(outline, cw, ch);
+    const PixelShape inside = bud - bud.rim();
+    // Lit from the left, deeper towards the tip.
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+            if (!inside.has(x, y))
+                continue;
+            const QPointF q = m.inverted().map(QPointF(x + 0.5, y + 0.5));
+            const double up = -q.y() / h, across = q.x() / w;
+            canvas.set(x, y, up > 0.66 ? kBud.tip : across < -0.12 ? kBud.lit : kBud.fill);
+        }
+    bud.rim().paint(canvas, kPetalOutline);
+    // Where the outer petals overlap: a seam from the tip down its right side.
+    if (h >= 12) {
+        Path seam(P(w * 0.02, -h * 0.9));
+        seam.quadTo(P(w * 0.26, -h * 0.5), P(w * 0.14, -h * 0.12));
+        (PixelShape::polyline(seam, cw, ch) & inside).paint(canvas, kPetalOutline);
+    }
     // green sepals at the foot
-    QPainterPath sepal;
-    sepal.moveTo(-w * 0.38, -h * 0.12);
-    sepal.quadTo(0, h * 0.12, w * 0.38, -h * 0.12);
-    sepal.quadTo(0, h * 0.02, -w * 0.38, -h * 0.12);
-    p.setPen(QPen(QColor(20, 80, 20), 0.5));
-    p.setBrush(QColor(90, 160, 50));
-    p.drawPath(sepal);
-    p.restore();
+    Path sepal(P(-w * 0.46, -h * 0.12));
+    sepal.quadTo(P(0, h * 0.16), P(w * 0.46, -h * 0.12));
+    sepal.quadTo(P(0, h * 0.0), P(-w * 0.46, -h * 0.12));
+    const PixelShape s = PixelShape::of(sepal, cw, ch);
+    s.paint(canvas, kStalk);
+    s.rim().paint(canvas, kStalkShade);
 }
 
-void drawStalk(QPainter &p, QPointF from, QPointF to, double width, double bow)
+void drawStalk(Canvas &canvas, QPointF from, QPointF to, int width, double bow)
 {
     const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
+    const double len = dm::hypot(d.x(), d.y());
     const QPointF n(-d.y() / len, d.x() / len);
-    QPainterPath path(from);
+    Path path(from);
     path.quadTo((from + to) / 2 + n * bow, to);
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(20, 80, 20), width + 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(path);
-    p.setPen(QPen(QColor(96, 168, 56), width, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(path);
-    p.restore();
+    const int cw = canvas.width(), ch = canvas.height();
+    // lit on the left, shaded on the right
+    for (int i = 0; i < width; ++i)
+        PixelShape::polyline(path.translated(i, 0), cw, ch).paint(canvas, i + 1 < width || width == 1 ? kStalk : kStalkShade);
 }
 
 } // namespace picgen

@@ -7,10 +7,8 @@
 #include "palette16.h"
 #include "pictures.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
+#include "painter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,9 +23,9 @@ constexpr double kCx = 172.0;  // the pavilion's middle
 struct Roof {
     double topHalf, topY, tipHalf, tipY, eaveY;
 
-    QPainterPath path() const
+    Path path() const
     {
-        QPainterPath r;
+        Path r;
         const double L = kCx - tipHalf, R = kCx + tipHalf;
         r.moveTo(kCx - topHalf, topY);
         r.cubicTo(kCx - topHalf - (tipHalf - topHalf) * 0.35, topY + (eaveY - topY) * 0.55,
@@ -53,11 +51,11 @@ struct Roof {
     }
 };
 
-void drawRoof(QPainter &p, const Roof &roof)
+void drawRoof(Painter &p, const Roof &roof)
 {
-    const QPainterPath face = roof.path();
+    const Path face = roof.path();
     // tiles: dark grey, lighter towards the top where the sky catches them
-    QLinearGradient g(0, roof.topY, 0, roof.eaveY);
+    LinearGradient g(0, roof.topY, 0, roof.eaveY);
     g.setColorAt(0.0, QColor(118, 120, 130));
     g.setColorAt(0.6, QColor(82, 84, 94));
     g.setColorAt(1.0, QColor(62, 63, 72));
@@ -75,24 +73,24 @@ void drawRoof(QPainter &p, const Roof &roof)
         const QPointF a(xTop, roof.topY - 1);
         const QPointF b(xBot, roof.eaveAt(xBot) + 1);
         const QPointF mid = (a + b) / 2 + QPointF(0, 2.0 * std::abs(u));
-        QPainterPath ridge(a);
+        Path ridge(a);
         ridge.quadTo(mid, b);
-        p.setPen(QPen(QColor(136, 138, 150, 200), 0.8));
+        p.setPen(Pen(QColor(136, 138, 150, 200), 0.8));
         p.drawPath(ridge);
-        p.setPen(QPen(QColor(40, 40, 48, 150), 0.6));
+        p.setPen(Pen(QColor(40, 40, 48, 150), 0.6));
         p.drawPath(ridge.translated(0.9, 0));
     }
     p.restore();
 
     // the eave: a dark band with round tile ends
-    QPainterPath eave;
+    Path eave;
     const double L = kCx - roof.tipHalf, R = kCx + roof.tipHalf;
     eave.moveTo(L, roof.tipY);
     eave.cubicTo(L + 3, roof.tipY + 5, L + 12, roof.eaveY, L + 24, roof.eaveY);
     eave.lineTo(R - 24, roof.eaveY);
     eave.cubicTo(R - 12, roof.eaveY, R - 3, roof.tipY + 5, R, roof.tipY);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(34, 34, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(Pen(QColor(34, 34, 40), 2.6, Cap::Round));
     p.drawPath(eave.translated(0, -0.6));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 152, 160));
@@ -104,34 +102,34 @@ void drawRoof(QPainter &p, const Roof &roof)
     // hip ridges with their curled ends
     p.setBrush(Qt::NoBrush);
     for (int side : {-1, 1}) {
-        QPainterPath hip;
+        Path hip;
         const double tx = kCx + side * roof.topHalf;
         const double ex = kCx + side * roof.tipHalf;
         hip.moveTo(tx, roof.topY - 0.5);
         hip.cubicTo(tx + side * (roof.tipHalf - roof.topHalf) * 0.35,
                     roof.topY + (roof.eaveY - roof.topY) * 0.55 - 1, ex - side * 9,
                     roof.eaveY - 2.5, ex - side * 0.5, roof.tipY - 1.0);
-        p.setPen(QPen(QColor(30, 30, 36), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(Pen(QColor(30, 30, 36), 2.4, Cap::Round));
         p.drawPath(hip);
-        p.setPen(QPen(QColor(150, 152, 164), 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(Pen(QColor(150, 152, 164), 0.7, Cap::Round));
         p.drawPath(hip.translated(0, -0.8));
         // the curl at the tip
-        QPainterPath curl(QPointF(ex - side * 0.5, roof.tipY - 1.0));
+        Path curl(QPointF(ex - side * 0.5, roof.tipY - 1.0));
         curl.quadTo(QPointF(ex + side * 2.0, roof.tipY - 3.5), QPointF(ex + side * 1.0, roof.tipY - 5.5));
-        p.setPen(QPen(QColor(30, 30, 36), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(Pen(QColor(30, 30, 36), 1.8, Cap::Round));
         p.drawPath(curl);
     }
 }
 
 QColor wood(double k) { return QColor(int(128 * k), int(70 * k), int(34 * k)); }
 
-void drawPost(QPainter &p, double x, double w, double y0, double y1, double k)
+void drawPost(Painter &p, double x, double w, double y0, double y1, double k)
 {
-    QLinearGradient g(x, 0, x + w, 0);
+    LinearGradient g(x, 0, x + w, 0);
     g.setColorAt(0.0, wood(0.75 * k));
     g.setColorAt(0.35, wood(1.25 * k));
     g.setColorAt(1.0, wood(0.6 * k));
-    p.setPen(QPen(QColor(50, 24, 10), 0.6));
+    p.setPen(Pen(QColor(50, 24, 10), 0.6));
     p.setBrush(g);
     p.drawRect(QRectF(x, y0, w, y1 - y0));
 }
@@ -141,9 +139,8 @@ void drawPost(QPainter &p, double x, double w, double y0, double y1, double k)
 QImage makePavilion()
 {
     const int W = 253, H = 128;
-    QImage img = solidCanvas(W, H, kPageGreen);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas img(W, H, kPageGreen);
+    Painter p(img);
 
     const QColor mortar(112, 106, 96);
 
@@ -155,13 +152,13 @@ QImage makePavilion()
                                    (stairTop.x() - stairFoot.x());
     };
     {
-        QPainterPath wall;
+        Path wall;
         wall.moveTo(stairFoot);
         wall.lineTo(stairTop);
         wall.lineTo(100, 128);
         wall.lineTo(0, 128);
         wall.closeSubpath();
-        QLinearGradient g(0, 100, 0, 128);
+        LinearGradient g(0, 100, 0, 128);
         g.setColorAt(0.0, QColor(176, 170, 156));
         g.setColorAt(1.0, QColor(140, 134, 122));
         p.setPen(Qt::NoPen);
@@ -170,7 +167,7 @@ QImage makePavilion()
         // the stair's coping and a few masonry joints
         p.save();
         p.setClipPath(wall);
-        p.setPen(QPen(mortar, 0.6));
+        p.setPen(Pen(mortar, 0.6));
         for (double y = 104; y < 128; y += 5)
             p.drawLine(QPointF(0, y), QPointF(100, y));
         int row = 0;
@@ -178,9 +175,9 @@ QImage makePavilion()
             for (double x = (row % 2) * 7.0; x < 100; x += 14)
                 p.drawLine(QPointF(x, y), QPointF(x, y + 5));
         p.restore();
-        p.setPen(QPen(QColor(214, 210, 198), 1.6));
+        p.setPen(Pen(QColor(214, 210, 198), 1.6));
         p.drawLine(stairFoot + QPointF(0, 0.3), stairTop + QPointF(0, 0.3));
-        p.setPen(QPen(QColor(110, 104, 94), 0.8));
+        p.setPen(Pen(QColor(110, 104, 94), 0.8));
         p.drawLine(stairFoot + QPointF(0, 1.8), stairTop + QPointF(0, 1.8));
     }
     {
@@ -190,18 +187,18 @@ QImage makePavilion()
         // panels between the posts
         for (int i = 0; i + 1 < 5; ++i) {
             const double x0 = posts[i] + 2.2, x1 = posts[i + 1] - 2.2;
-            QPainterPath panel;
+            Path panel;
             panel.moveTo(x0, slopeY(x0) + 0.6);
             panel.lineTo(x1, slopeY(x1) + 0.6);
             panel.lineTo(x1, slopeY(x1) - railH + 3.5);
             panel.lineTo(x0, slopeY(x0) - railH + 3.5);
             panel.closeSubpath();
-            p.setPen(QPen(QColor(120, 114, 104), 0.6));
+            p.setPen(Pen(QColor(120, 114, 104), 0.6));
             p.setBrush(QColor(196, 191, 178));
             p.drawPath(panel);
             // a carved opening in each panel
             const double m0 = x0 + 3, m1 = x1 - 3;
-            QPainterPath hole;
+            Path hole;
             hole.moveTo(m0, slopeY(m0) - 3.2);
             hole.lineTo(m1, slopeY(m1) - 3.2);
             hole.lineTo(m1, slopeY(m1) - railH + 5.8);
@@ -210,19 +207,19 @@ QImage makePavilion()
             p.setBrush(QColor(142, 137, 126));
             p.drawPath(hole);
             // hand rail
-            p.setPen(QPen(QColor(104, 98, 88), 2.6, Qt::SolidLine, Qt::FlatCap));
+            p.setPen(Pen(QColor(104, 98, 88), 2.6, Cap::Flat));
             p.drawLine(QPointF(x0 - 1, slopeY(x0) - railH + 2), QPointF(x1 + 1, slopeY(x1) - railH + 2));
-            p.setPen(QPen(QColor(222, 218, 206), 1.4, Qt::SolidLine, Qt::FlatCap));
+            p.setPen(Pen(QColor(222, 218, 206), 1.4, Cap::Flat));
             p.drawLine(QPointF(x0 - 1, slopeY(x0) - railH + 1.6), QPointF(x1 + 1, slopeY(x1) - railH + 1.6));
         }
         for (double x : posts) {
             const double base = slopeY(x) + 0.5;
             const double top = base - railH - 5;
-            QLinearGradient g(x - 2.4, 0, x + 2.4, 0);
+            LinearGradient g(x - 2.4, 0, x + 2.4, 0);
             g.setColorAt(0.0, QColor(230, 226, 214));
             g.setColorAt(0.6, QColor(196, 190, 178));
             g.setColorAt(1.0, QColor(140, 134, 124));
-            p.setPen(QPen(QColor(100, 94, 84), 0.6));
+            p.setPen(Pen(QColor(100, 94, 84), 0.6));
             p.setBrush(g);
             p.drawRect(QRectF(x - 2.3, top + 3, 4.6, base - top - 3));
             p.drawEllipse(QPointF(x, top + 2.2), 2.5, 2.6);  // the lotus-bud cap
@@ -232,39 +229,39 @@ QImage makePavilion()
     // --- The terrace: paved top, stone face.
     const double terraceX = 96, topY = 100.5, faceY = 108.0;
     {
-        QPainterPath top;
+        Path top;
         top.moveTo(terraceX + 3, topY);
         top.lineTo(W, topY);
         top.lineTo(W, faceY);
         top.lineTo(terraceX, faceY);
         top.closeSubpath();
-        QLinearGradient g(0, topY, 0, faceY);
+        LinearGradient g(0, topY, 0, faceY);
         g.setColorAt(0.0, QColor(170, 166, 154));
         g.setColorAt(1.0, QColor(206, 202, 190));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(top);
         // paving joints: two courses, the slabs' joints leaning outwards
-        p.setPen(QPen(mortar, 0.5));
+        p.setPen(Pen(mortar, 0.5));
         p.drawLine(QPointF(terraceX + 1.5, 104.0), QPointF(W, 104.0));
         for (double x = terraceX + 8; x < W; x += 10) {
             const double lean = (x - kCx) * 0.05;
             p.drawLine(QPointF(x + lean * 0.5, topY), QPointF(x + lean, faceY));
         }
 
-        QLinearGradient fg(0, faceY, 0, H);
+        LinearGradient fg(0, faceY, 0, H);
         fg.setColorAt(0.0, QColor(168, 162, 148));
         fg.setColorAt(1.0, QColor(128, 122, 110));
         p.setBrush(fg);
         p.setPen(Qt::NoPen);
         p.drawRect(QRectF(terraceX, faceY, W - terraceX, H - faceY));
         // the coping along the terrace's edge
-        p.setPen(QPen(QColor(226, 222, 210), 1.2));
+        p.setPen(Pen(QColor(226, 222, 210), 1.2));
         p.drawLine(QPointF(terraceX, faceY + 0.2), QPointF(W, faceY + 0.2));
-        p.setPen(QPen(QColor(100, 95, 86), 0.8));
+        p.setPen(Pen(QColor(100, 95, 86), 0.8));
         p.drawLine(QPointF(terraceX, faceY + 1.6), QPointF(W, faceY + 1.6));
         // ashlar courses
-        p.setPen(QPen(mortar, 0.6));
+        p.setPen(Pen(mortar, 0.6));
         int row = 0;
         for (double y = faceY + 1.6; y < H; y += 6.0, ++row) {
             p.drawLine(QPointF(terraceX, y), QPointF(W, y));
@@ -272,7 +269,7 @@ QImage makePavilion()
                 p.drawLine(QPointF(x, y), QPointF(x, std::min<double>(H, y + 6.0)));
         }
         // the terrace's left end in shade
-        QLinearGradient sh(terraceX, 0, terraceX + 6, 0);
+        LinearGradient sh(terraceX, 0, terraceX + 6, 0);
         sh.setColorAt(0.0, QColor(0, 0, 0, 60));
         sh.setColorAt(1.0, QColor(0, 0, 0, 0));
         p.setPen(Qt::NoPen);
@@ -293,7 +290,7 @@ QImage makePavilion()
     // the drum under the upper roof with its lattice
     {
         const QRectF drum(kCx - 31, 31, 62, 15);
-        p.setPen(QPen(QColor(60, 24, 10), 0.8));
+        p.setPen(Pen(QColor(60, 24, 10), 0.8));
         p.setBrush(QColor(118, 40, 22));
         p.drawRect(drum);
         const QRectF lat = drum.adjusted(3, 3, -3, -2.5);
@@ -301,14 +298,14 @@ QImage makePavilion()
         p.drawRect(lat);
         p.save();
         p.setClipRect(lat);
-        p.setPen(QPen(QColor(214, 150, 80), 0.8));
+        p.setPen(Pen(QColor(214, 150, 80), 0.8));
         for (double x = lat.left() + 1.5; x < lat.right(); x += 3.0)
             p.drawLine(QPointF(x, lat.top()), QPointF(x, lat.bottom()));
         for (double y = lat.top() + 1.5; y < lat.bottom(); y += 3.0)
             p.drawLine(QPointF(lat.left(), y), QPointF(lat.right(), y));
         p.restore();
         // mullions dividing the lattice into panels
-        p.setPen(QPen(QColor(118, 40, 22), 1.6));
+        p.setPen(Pen(QColor(118, 40, 22), 1.6));
         for (double x : {kCx - 14.0, kCx, kCx + 14.0})
             p.drawLine(QPointF(x, lat.top()), QPointF(x, lat.bottom()));
     }
@@ -316,7 +313,7 @@ QImage makePavilion()
     drawPost(p, frontL, 6, eaveLow, topY + 0.5, 1.0);
     drawPost(p, frontR, 6, eaveLow, topY + 0.5, 1.0);
     // stone bases of the front posts
-    p.setPen(QPen(QColor(100, 94, 84), 0.5));
+    p.setPen(Pen(QColor(100, 94, 84), 0.5));
     p.setBrush(QColor(196, 192, 180));
     p.drawRect(QRectF(frontL - 1.2, topY - 1.5, 8.4, 3.0));
     p.drawRect(QRectF(frontR - 1.2, topY - 1.5, 8.4, 3.0));
@@ -324,8 +321,8 @@ QImage makePavilion()
     // the beam under the lower eave and the hanging fretwork below it
     {
         const double bx0 = frontL - 1, bx1 = frontR + 7;
-        p.setPen(QPen(QColor(60, 24, 10), 0.6));
-        QLinearGradient g(0, eaveLow, 0, eaveLow + 5);
+        p.setPen(Pen(QColor(60, 24, 10), 0.6));
+        LinearGradient g(0, eaveLow, 0, eaveLow + 5);
         g.setColorAt(0.0, QColor(170, 60, 34));
         g.setColorAt(1.0, QColor(110, 34, 18));
         p.setBrush(g);
@@ -334,7 +331,7 @@ QImage makePavilion()
         const double fy0 = eaveLow + 4.5, fy1 = eaveLow + 10.5;
         const double fx0 = frontL + 6, fx1 = frontR;
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(150, 70, 30), 1.0));
+        p.setPen(Pen(QColor(150, 70, 30), 1.0));
         p.drawLine(QPointF(fx0, fy1), QPointF(kCx - 12, fy1));
         p.drawLine(QPointF(kCx + 12, fy1), QPointF(fx1, fy1));
         for (double x = fx0 + 2; x < fx1 - 1; x += 4.0) {
@@ -348,22 +345,22 @@ QImage makePavilion()
         // corner brackets
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 70, 30));
-        QPainterPath br;
+        Path br;
         br.moveTo(fx0, fy0);
         br.lineTo(fx0 + 9, fy0);
         br.quadTo(fx0 + 2, fy0 + 2, fx0, fy1 + 5);
         br.closeSubpath();
         p.drawPath(br);
-        QTransform mirror;
+        Affine mirror;
         mirror.translate(fx0 + fx1, 0);
         mirror.scale(-1, 1);
-        p.drawPath(mirror.map(br));
+        p.drawPath(br.mapped(mirror));
     }
 
     // the low railing between the front posts, open in the middle
     {
         const double ry0 = 89.0, ry1 = topY - 1.0;
-        p.setPen(QPen(QColor(60, 26, 10), 0.6));
+        p.setPen(Pen(QColor(60, 26, 10), 0.6));
         p.setBrush(wood(1.0));
         for (const auto &[x0, x1] : {std::pair{frontL + 6, kCx - 11}, std::pair{kCx + 11, frontR}}) {
             p.drawRect(QRectF(x0, ry0, x1 - x0, 2.2));        // top rail
@@ -378,8 +375,8 @@ QImage makePavilion()
     drawRoof(p, Roof{2.5, 10.0, 47.0, 20.5, 33.5});
     {
         // finial: a gourd on a short stem
-        p.setPen(QPen(QColor(30, 30, 36), 0.7));
-        QRadialGradient g(QPointF(kCx - 1, 5), 4);
+        p.setPen(Pen(QColor(30, 30, 36), 0.7));
+        RadialGradient g(QPointF(kCx - 1, 5), 4);
         g.setColorAt(0.0, QColor(180, 182, 192));
         g.setColorAt(1.0, QColor(60, 62, 72));
         p.setBrush(g);
@@ -387,8 +384,7 @@ QImage makePavilion()
         p.drawEllipse(QPointF(kCx, 6.5), 3.0, 2.4);
         p.drawEllipse(QPointF(kCx, 2.8), 1.8, 1.8);
     }
-    p.end();
-    return img;
+    return img.toImage();
 }
 
 } // namespace picgen

@@ -57,7 +57,4 @@ QByteArray encodeReadme(const QString &text, QString *error);  // GB18030, CR LF
 // Checks what was written under root; prints each problem, returns their count.
 int selfCheck(const QString &root);
 
-// Writes composite previews (start page and animation scene) as PNG into dir.
-bool writePreviews(const QString &root, const QString &dir);
-
 } // namespace picgen

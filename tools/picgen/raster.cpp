@@ -2,7 +2,6 @@
 
 #include "palette16.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace picgen {
@@ -31,25 +30,18 @@ QImage IndexImage::toImage() const
     return img;
 }
 
-QImage transparentCanvas(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-QImage solidCanvas(int w, int h, QRgb colour)
+QImage solidImage(int w, int h, QRgb colour)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(colour);
     return img;
 }
 
-MaskedPair splitFigure(const QImage &figure, int alphaThreshold)
+MaskedPair splitFigure(const Canvas &figure, int alphaThreshold)
 {
-    const QImage straight = figure.convertToFormat(QImage::Format_ARGB32);
-    MaskedPair pair{solidCanvas(figure.width(), figure.height(), qRgb(0, 0, 0)),
-                    solidCanvas(figure.width(), figure.height(), qRgb(255, 255, 255))};
+    const QImage straight = figure.toImageWithAlpha();
+    MaskedPair pair{solidImage(figure.width(), figure.height(), qRgb(0, 0, 0)),
+                    solidImage(figure.width(), figure.height(), qRgb(255, 255, 255))};
     for (int y = 0; y < figure.height(); ++y) {
         for (int x = 0; x < figure.width(); ++x) {
             const QRgb p = straight.pixel(x, y);
@@ -60,15 +52,6 @@ MaskedPair splitFigure(const QImage &figure, int alphaThreshold)
         }
     }
     return pair;
-}
-
-QImage flatten(const QImage &figure, QRgb ground)
-{
-    QImage out = solidCanvas(figure.width(), figure.height(), ground);
-    QPainter p(&out);
-    p.drawImage(0, 0, figure);
-    p.end();
-    return out;
 }
 
 } // namespace picgen

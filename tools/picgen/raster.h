@@ -1,6 +1,8 @@
 // Small pixel containers and helpers shared by the picture generators.
 #pragma once
 
+#include "canvas.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QPolygonF>
@@ -51,23 +53,17 @@ struct BitImage {
     }
 };
 
-// Canvas for antialiased drawing: transparent ARGB32 premultiplied.
-QImage transparentCanvas(int w, int h);
-
-// Canvas filled with one opaque colour, RGB32.
-QImage solidCanvas(int w, int h, QRgb colour);
+// A picture filled with one opaque colour, RGB32.
+QImage solidImage(int w, int h, QRgb colour);
 
 // A figure drawn on a transparent canvas, split into a masked-drawing pair:
-// mask black where the figure's coverage reaches the threshold, white
-// elsewhere; image the figure's own colours there and black elsewhere.
+// mask black where the figure's coverage reaches the threshold (of 255),
+// white elsewhere; image the figure's own colours there and black elsewhere.
 struct MaskedPair {
     QImage image;
     QImage mask;
 };
-MaskedPair splitFigure(const QImage &figure, int alphaThreshold = 128);
-
-// Composites a transparent-canvas drawing over a flat colour.
-QImage flatten(const QImage &figure, QRgb ground);
+MaskedPair splitFigure(const Canvas &figure, int alphaThreshold = 128);
 
 // Exact RGB of a pixel as an opaque QRgb, comparable with qRgb(r, g, b).
 inline QRgb rgbAt(const QImage &img, int x, int y) { return img.pixel(x, y) | 0xff000000u; }

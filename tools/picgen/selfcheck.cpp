@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QRect>
+#include <QSet>
 #include <QStringDecoder>
 #include <cstdio>
 #include <functional>
@@ -94,6 +95,18 @@ void checkCornersGreen(const QString &path, const QImage &img)
     for (const QPoint &c : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
         if (rgbAt(img, c.x(), c.y()) != kPageGreen)
             problem(path, QStringLiteral("corner (%1, %2) is not the page green").arg(c.x()).arg(c.y()));
+}
+
+// The lotus pictures are drawn in a few flat tones with hard edges, which
+// keeps them crisp at their own size; smoothed edges and gradients would
+// show as hundreds of blended colours.
+void checkFlatTones(const QString &path, const QImage &img)
+{
+    constexpr int kMostTones = 32;
+    QSet<QRgb> tones;
+    forEachPixel(img, [&](int, int, QRgb c) { tones.insert(c); });
+    if (tones.size() > kMostTones)
+        problem(path, QStringLiteral("%1 colours: not drawn in flat tones with hard edges").arg(tones.size()));
 }
 
 QRect blackBox(const QImage &mask)
@@ -322,7 +335,11 @@ int selfCheck(const QString &root)
 
     // start page
     checkCornersGreen(start + "banner.bmp", checkBmp(start + "banner.bmp", 548, 126, 24));
-    checkCornersGreen(start + "lotus.bmp", checkBmp(start + "lotus.bmp", 76, 61, 24));
+    {
+        const QImage lotus = checkBmp(start + "lotus.bmp", 76, 61, 24);
+        checkCornersGreen(start + "lotus.bmp", lotus);
+        checkFlatTones(start + "lotus.bmp", lotus);
+    }
     for (const char *n : {"exit0", "exit1"})
         checkCornersGreen(start + n + ".bmp", checkBmp(start + n + ".bmp", 75, 59, 24));
     for (const char *n : {"view0", "view1"})
@@ -381,7 +398,9 @@ int selfCheck(const QString &root)
         const QSize sizes[5] = {{45, 27}, {38, 31}, {54, 27}, {54, 43}, {74, 45}};
         for (int i = 0; i < 5; ++i) {
             const QString p = play + QString("hehua%1.bmp").arg(i);
-            checkCornersGreen(p, checkBmp(p, sizes[i].width(), sizes[i].height(), 24));
+            const QImage lotus = checkBmp(p, sizes[i].width(), sizes[i].height(), 24);
+            checkCornersGreen(p, lotus);
+            checkFlatTones(p, lotus);
         }
     }
     {

@@ -2,7 +2,9 @@
 // click, and about 31 seconds of plucked-string music in a pentatonic scale
 // for the animated poem. All mono 16-bit at 22050 Hz.
 
+#include "detmath.h"
 #include "pictures.h"
+#include "uniform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +15,7 @@
 namespace picgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = dm::kPi;
 constexpr double kRate = kSampleRate;
 
 std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak)
@@ -28,7 +30,7 @@ std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak)
     return out;
 }
 
-double midiToHz(double m) { return 440.0 * std::pow(2.0, (m - 69.0) / 12.0); }
+double midiToHz(double m) { return 440.0 * dm::pow(2.0, (m - 69.0) / 12.0); }
 
 // One plucked string: partials with their own decay, a slight stretch of the
 // upper partials, a short noisy pluck at the start and a pressed-string
@@ -42,7 +44,7 @@ void addPluck(std::vector<double> &out, double startSec, double midi, double vel
     const size_t length = size_t((ringSec + 0.25) * kRate);
     if (start >= out.size())
         return;
-    std::uniform_real_distribution<double> uni(-1.0, 1.0);
+    const Uniform uni(-1.0, 1.0);
     const double vibRate = 5.2 + 0.6 * uni(rng);
     const double vibPhase0 = kPi * uni(rng);
 
@@ -53,7 +55,7 @@ void addPluck(std::vector<double> &out, double startSec, double midi, double vel
         const int n = k + 1;
         // a pluck near one end of the string: strong low partials, odd
         // partials a little stronger
-        amp[k] = (1.0 / std::pow(n, 1.15)) * (n % 2 ? 1.0 : 0.7);
+        amp[k] = (1.0 / dm::pow(n, 1.15)) * (n % 2 ? 1.0 : 0.7);
         decay[k] = (0.35 + 0.18 * n) * (f0 / 400.0 + 0.5);  // 1/s
         phase[k] = kPi * uni(rng);
     }
@@ -63,21 +65,21 @@ void addPluck(std::vector<double> &out, double startSec, double midi, double vel
         const double t = double(i) / kRate;
         // vibrato grows in after 0.35 s, about +-12 cents
         const double vibDepth = 12.0 * std::clamp((t - 0.35) / 0.5, 0.0, 1.0);
-        double cents = vibDepth * std::sin(2 * kPi * vibRate * t + vibPhase0);
+        double cents = vibDepth * dm::sin(2 * kPi * vibRate * t + vibPhase0);
         if (bendCents > 0)
-            cents -= bendCents * std::exp(-t / 0.09);
-        const double ratio = std::pow(2.0, cents / 1200.0);
+            cents -= bendCents * dm::exp(-t / 0.09);
+        const double ratio = dm::pow(2.0, cents / 1200.0);
         glide += 2 * kPi * f0 * ratio / kRate;
 
         double v = 0.0;
         for (int k = 0; k < partials; ++k) {
             const int n = k + 1;
             const double stretch = 1.0 + 0.0004 * n * n;
-            v += amp[k] * std::exp(-decay[k] * t) * std::sin(n * stretch * glide + phase[k]);
+            v += amp[k] * dm::exp(-decay[k] * t) * dm::sin(n * stretch * glide + phase[k]);
         }
         // pluck noise: a few milliseconds of filtered noise
         noiseLp += 0.35 * (uni(rng) - noiseLp);
-        v += 0.25 * noiseLp * std::exp(-t / 0.006);
+        v += 0.25 * noiseLp * dm::exp(-t / 0.006);
 
         const double attack = std::min(1.0, t / 0.003);
         const double release = std::clamp((ringSec + 0.25 - t) / 0.25, 0.0, 1.0);
@@ -131,11 +133,11 @@ std::vector<std::int16_t> makeDing()
     const double f = 1318.5;  // E6
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
-        const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.07);
+        const double env = std::min(1.0, t / 0.004) * dm::exp(-t / 0.07);
         const double tail = std::clamp((0.25 - t) / 0.03, 0.0, 1.0);
         x[i] = env * tail *
-               (std::sin(2 * kPi * f * t) + 0.30 * std::sin(2 * kPi * 2.0 * f * t) * std::exp(-t / 0.03) +
-                0.12 * std::sin(2 * kPi * 2.76 * f * t) * std::exp(-t / 0.02));
+               (dm::sin(2 * kPi * f * t) + 0.30 * dm::sin(2 * kPi * 2.0 * f * t) * dm::exp(-t / 0.03) +
+                0.12 * dm::sin(2 * kPi * 2.76 * f * t) * dm::exp(-t / 0.02));
     }
     return toPcm(x, 0.40);
 }
@@ -145,17 +147,17 @@ std::vector<std::int16_t> makeClick()
     const size_t n = size_t(0.060 * kRate);
     std::vector<double> x(n, 0.0);
     std::mt19937 rng(7);
-    std::uniform_real_distribution<double> uni(-1.0, 1.0);
+    const Uniform uni(-1.0, 1.0);
     double lp = 0.0, hp = 0.0, prev = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
         // a short knock: a damped 1.8 kHz tone under a burst of bright noise
-        const double tone = std::sin(2 * kPi * 1800.0 * t) * std::exp(-t / 0.008);
-        const double body = std::sin(2 * kPi * 420.0 * t) * std::exp(-t / 0.012);
+        const double tone = dm::sin(2 * kPi * 1800.0 * t) * dm::exp(-t / 0.008);
+        const double body = dm::sin(2 * kPi * 420.0 * t) * dm::exp(-t / 0.012);
         lp += 0.5 * (uni(rng) - lp);
         hp = lp - prev;
         prev = lp;
-        const double noise = hp * std::exp(-t / 0.0025);
+        const double noise = hp * dm::exp(-t / 0.0025);
         const double tail = std::clamp((0.060 - t) / 0.01, 0.0, 1.0);
         x[i] = tail * (0.6 * tone + 0.5 * body + 0.9 * noise) * std::min(1.0, t / 0.0004);
     }

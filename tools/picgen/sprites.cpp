@@ -5,20 +5,17 @@
 #include "palette16.h"
 #include "pictures.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <cmath>
+#include "painter.h"
 
 namespace picgen {
 namespace {
 
 // One raised wing from the shoulder out to ragged feather tips; side = -1
 // for the left wing, +1 for the right.
-QPainterPath wingPath(QPointF shoulder, double side)
+Path wingPath(QPointF shoulder, double side)
 {
     auto P = [&](double x, double y) { return shoulder + QPointF(side * x, y); };
-    QPainterPath w(P(0, 0));
+    Path w(P(0, 0));
     // leading edge sweeping up and out
     w.cubicTo(P(2.5, -3.5), P(7.5, -8.5), P(11.5, -11.5));
     w.cubicTo(P(13.5, -13.2), P(15.5, -14.8), P(17.0, -16.2));
@@ -47,9 +44,8 @@ QPainterPath wingPath(QPointF shoulder, double side)
 
 MaskedPair makeBird()
 {
-    QImage fig = transparentCanvas(51, 35);
-    QPainter p(&fig);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas fig(51, 35);
+    Painter p(fig);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
 
@@ -60,13 +56,13 @@ MaskedPair makeBird()
     // compact body, head turned a little up and to the left
     p.drawEllipse(QPointF(26.5, 19.0), 3.8, 5.0);
     p.drawEllipse(QPointF(25.2, 13.4), 2.2, 2.2);
-    QPainterPath beak(QPointF(23.4, 12.6));
+    Path beak(QPointF(23.4, 12.6));
     beak.lineTo(QPointF(20.4, 12.0));
     beak.lineTo(QPointF(23.6, 14.2));
     beak.closeSubpath();
     p.drawPath(beak);
     // tail, spread a little
-    QPainterPath tail(QPointF(24.6, 22.0));
+    Path tail(QPointF(24.6, 22.0));
     tail.lineTo(QPointF(23.4, 26.0));
     tail.lineTo(QPointF(26.6, 25.0));
     tail.lineTo(QPointF(29.8, 26.0));
@@ -75,7 +71,6 @@ MaskedPair makeBird()
     p.drawPath(tail);
     // the thin stroke under the body
     p.drawRect(QRectF(7.0, 27.0, 40.0, 1.0));
-    p.end();
 
     MaskedPair pair = splitFigure(fig, 110);
     // the image is the exact inverse of the mask: the bird all white
@@ -88,9 +83,8 @@ MaskedPair makeBird()
 
 MaskedPair makeBoat()
 {
-    QImage fig = transparentCanvas(110, 56);
-    QPainter p(&fig);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas fig(110, 56);
+    Painter p(fig);
     const QColor black(0, 0, 0);
 
     // ripples below the hull, light cyan: flat wavelets of uneven length,
@@ -109,21 +103,21 @@ MaskedPair makeBoat()
         {57.0, 52.0, 10.0, 1.2}, {72.0, 51.8, 6.0, 1.2},
     };
     for (const auto &w : wavelets) {
-        p.setPen(QPen(ripple, w.width, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath path(QPointF(w.x, w.y + 0.5));
+        p.setPen(Pen(ripple, w.width, Cap::Round));
+        Path path(QPointF(w.x, w.y + 0.5));
         path.cubicTo(QPointF(w.x + w.len * 0.3, w.y - 0.9), QPointF(w.x + w.len * 0.7, w.y - 0.9),
                      QPointF(w.x + w.len, w.y + 0.5));
         p.drawPath(path);
     }
 
     // the pole, planted behind the stern and slanting up to the upper left
-    p.setPen(QPen(QColor(60, 36, 16), 1.9, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(Pen(QColor(60, 36, 16), 1.9, Cap::Round));
     p.drawLine(QPointF(102.5, 49.5), QPointF(66.0, 4.8));
-    p.setPen(QPen(QColor(170, 130, 70), 0.7));
+    p.setPen(Pen(QColor(170, 130, 70), 0.7));
     p.drawLine(QPointF(101.8, 48.6), QPointF(66.4, 5.3));
 
     // hull: long and low, the bow sweeping up high at the left
-    QPainterPath hull;
+    Path hull;
     hull.moveTo(97.0, 30.6);                            // stern, deck level
     hull.lineTo(22.0, 31.0);                            // gunwale
     hull.cubicTo(14.0, 30.4, 6.5, 24.0, 3.6, 10.6);     // rising into the bow
@@ -133,29 +127,29 @@ MaskedPair makeBoat()
     hull.lineTo(86.0, 42.5);                            // keel line
     hull.cubicTo(94.0, 41.8, 99.0, 36.0, 101.2, 27.6);  // stern post
     hull.closeSubpath();
-    p.setPen(QPen(black, 1.0));
+    p.setPen(Pen(black, 1.0));
     p.setBrush(black);
     p.drawPath(hull);
     // planks: dark brown strakes inside the black hull
     p.save();
     p.setClipPath(hull);
-    p.setPen(QPen(QColor(96, 60, 32), 1.0));
+    p.setPen(Pen(QColor(96, 60, 32), 1.0));
     p.drawLine(QPointF(8, 34.0), QPointF(100, 34.0));
-    p.setPen(QPen(QColor(72, 46, 26), 0.9));
+    p.setPen(Pen(QColor(72, 46, 26), 0.9));
     p.drawLine(QPointF(12, 38.0), QPointF(98, 38.0));
     p.restore();
     // a wooden rail along the gunwale and up the bow
-    QPainterPath rail;
+    Path rail;
     rail.moveTo(3.2, 12.4);
     rail.cubicTo(6.0, 24.0, 13.0, 31.0, 22.0, 32.0);
     rail.lineTo(97.0, 31.8);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(140, 92, 44), 0.9));
+    p.setPen(Pen(QColor(140, 92, 44), 0.9));
     p.drawPath(rail);
 
     // cushions under the canopy, red
-    p.setPen(QPen(black, 0.8));
-    QLinearGradient cushion(0, 25, 0, 31);
+    p.setPen(Pen(black, 0.8));
+    LinearGradient cushion(0, 25, 0, 31);
     cushion.setColorAt(0, QColor(255, 70, 60));
     cushion.setColorAt(1, QColor(170, 0, 0));
     p.setBrush(cushion);
@@ -163,13 +157,13 @@ MaskedPair makeBoat()
     p.drawRoundedRect(QRectF(47.0, 26.0, 14.0, 5.2), 2.4, 2.4);
 
     // posts
-    p.setPen(QPen(black, 1.6));
+    p.setPen(Pen(black, 1.6));
     for (double x : {29.5, 46.0, 62.5})
         p.drawLine(QPointF(x, 31.0), QPointF(x, 21.0));
 
     // canopy: an arched awning with red and white stripes, its straight
     // eave on the posts
-    QPainterPath canopy;
+    Path canopy;
     canopy.moveTo(26.5, 21.0);
     canopy.cubicTo(29.0, 10.0, 62.0, 10.0, 65.5, 21.0);
     canopy.lineTo(26.5, 21.0);
@@ -189,18 +183,18 @@ MaskedPair makeBoat()
         p.drawPolygon(band);
     }
     p.restore();
-    p.setPen(QPen(black, 1.0));
+    p.setPen(Pen(black, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(canopy);
     // a dark valance under the eave
-    p.setPen(QPen(QColor(120, 0, 0), 1.2));
+    p.setPen(Pen(QColor(120, 0, 0), 1.2));
     p.drawLine(QPointF(27.0, 21.6), QPointF(65.0, 21.6));
 
     // the boatman at the stern
     // trousers, blue
-    p.setPen(QPen(black, 0.9));
+    p.setPen(Pen(black, 0.9));
     p.setBrush(QColor(40, 80, 220));
-    QPainterPath legs;
+    Path legs;
     legs.moveTo(79.0, 22.5);
     legs.lineTo(84.5, 22.5);
     legs.lineTo(86.0, 31.2);
@@ -212,7 +206,7 @@ MaskedPair makeBoat()
     p.drawPath(legs);
     // shirt, white, leaning into the pole
     p.setBrush(QColor(255, 255, 255));
-    QPainterPath shirt;
+    Path shirt;
     shirt.moveTo(79.2, 13.8);
     shirt.lineTo(84.0, 13.6);
     shirt.lineTo(85.2, 23.5);
@@ -220,10 +214,10 @@ MaskedPair makeBoat()
     shirt.closeSubpath();
     p.drawPath(shirt);
     // arms reaching for the pole
-    p.setPen(QPen(black, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(Pen(black, 2.6, Cap::Round));
     p.drawLine(QPointF(80.4, 15.6), QPointF(75.4, 15.2));
     p.drawLine(QPointF(83.2, 16.2), QPointF(79.2, 20.8));
-    p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(Pen(Qt::white, 1.3, Cap::Round));
     p.drawLine(QPointF(80.4, 15.6), QPointF(75.8, 15.2));
     p.drawLine(QPointF(83.2, 16.2), QPointF(79.6, 20.4));
     // hands on the pole
@@ -232,16 +226,15 @@ MaskedPair makeBoat()
     p.drawEllipse(QPointF(74.6, 15.0), 1.2, 1.2);
     p.drawEllipse(QPointF(78.6, 20.6), 1.2, 1.2);
     // head and a conical straw hat
-    p.setPen(QPen(black, 0.8));
+    p.setPen(Pen(black, 0.8));
     p.setBrush(QColor(236, 180, 130));
     p.drawEllipse(QPointF(81.6, 11.2), 2.3, 2.5);
-    QPainterPath hat(QPointF(76.0, 9.6));
+    Path hat(QPointF(76.0, 9.6));
     hat.lineTo(81.8, 5.6);
     hat.lineTo(87.4, 9.6);
     hat.quadTo(81.8, 10.6, 76.0, 9.6);
     p.setBrush(QColor(214, 180, 90));
     p.drawPath(hat);
-    p.end();
 
     return splitFigure(fig, 128);
 }
