@@ -1,18 +1,23 @@
 #include "platform/SdlSoundPlayer.h"
 
+#include "platform/SdlAudioThread.h"
+#include "platform/SoundRequestSlot.h"
+
 #include <QFile>
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <future>
-#include <memory>
 
 namespace qelmora::platform {
 
 namespace {
-constexpr int kChannel = 0;
-constexpr int kFrequency = 44100;
-constexpr int kChunkBytes = 1024;
 constexpr auto kDefaultSoundResource = ":/sound/default.wav";
+// How long quitting gives an open output to close: closing a working one
+// takes a few milliseconds.
+constexpr std::chrono::milliseconds kCloseGrace{250};
+
+QByteArray defaultSound()
+{
+    QFile file(QString::fromLatin1(kDefaultSoundResource));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 SdlSoundPlayer::SdlSoundPlayer() = default;
@@ -22,103 +27,63 @@ SdlSoundPlayer::~SdlSoundPlayer()
     shutdown();
 }
 
-bool SdlSoundPlayer::openOutput()
-{
-    // The program's own signal handling stays in place: SDL would otherwise
-    // swallow SIGINT and SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(1);
-    return true;
-}
-
 void SdlSoundPlayer::prepare()
 {
-    if (state_ != DeviceState::NotTried || opening_.valid())
+    if (slot_)
         return;
-    // On a thread of SDL's own: SDL keeps data for every thread that calls
-    // it and frees it only when one of its own threads ends.
-    auto task = std::make_unique<std::packaged_task<bool()>>(&SdlSoundPlayer::openOutput);
-    opening_ = task->get_future();
-    const auto run = [](void* data) {
-        const std::unique_ptr<std::packaged_task<bool()>> opening(static_cast<std::packaged_task<bool()>*>(data));
-        (*opening)();
-        return 0;
-    };
-    if (SDL_Thread* thread = SDL_CreateThread(run, "audio-open", task.get())) {
-        task.release();
-        SDL_DetachThread(thread);
-    } else {
-        (*task)();
-    }
-}
-
-bool SdlSoundPlayer::openDevice()
-{
-    if (state_ != DeviceState::NotTried)
-        return state_ == DeviceState::Open;
-    // Every use of the mixer happens on this thread, after the opening has
-    // finished.
-    const bool open = opening_.valid() ? opening_.get() : openOutput();
-    state_ = open ? DeviceState::Open : DeviceState::Unavailable;
-    return open;
-}
-
-bool SdlSoundPlayer::isAvailable()
-{
-    return openDevice();
-}
-
-Mix_Chunk* SdlSoundPlayer::loadDefaultSound()
-{
-    if (defaultSoundBytes_.isEmpty()) {
-        QFile file(kDefaultSoundResource);
-        if (file.open(QIODevice::ReadOnly))
-            defaultSoundBytes_ = file.readAll();
-    }
-    if (defaultSoundBytes_.isEmpty())
-        return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(defaultSoundBytes_.constData(),
-                                           static_cast<int>(defaultSoundBytes_.size()));
-    return stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    slot_ = std::make_shared<SoundRequestSlot>();
+    // The built-in sound is read here: resources are the page thread's, and
+    // may be gone by the time a thread left behind at quit gets to it.
+    SdlAudioThread::start(slot_, defaultSound());
 }
 
 void SdlSoundPlayer::playAsync(const QString& path)
 {
-    if (!openDevice())
-        return;
-    // One sound at a time: the new sound replaces the old one.
-    Mix_HaltChannel(kChannel);
-    if (current_) {
-        Mix_FreeChunk(current_);
-        current_ = nullptr;
-    }
-    current_ = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!current_)
-        current_ = loadDefaultSound();
-    if (current_)
-        Mix_PlayChannel(kChannel, current_, 0);
+    prepare();
+    slot_->post(path);
 }
 
 void SdlSoundPlayer::shutdown()
 {
-    if (opening_.valid())
-        openDevice();
-    if (state_ != DeviceState::Open)
+    if (!slot_)
         return;
-    Mix_HaltChannel(kChannel);
-    if (current_) {
-        Mix_FreeChunk(current_);
-        current_ = nullptr;
+    const bool wasOpen = slot_->output() == SoundRequestSlot::Output::Open;
+    slot_->quit();
+    shutDown_ = std::move(slot_);
+    slot_.reset();
+    if (wasOpen)
+        shutDown_->waitForEnd(kCloseGrace);
+}
+
+SdlSoundPlayer::Output SdlSoundPlayer::output() const
+{
+    if (!slot_)
+        return Output::NotStarted;
+    switch (slot_->output()) {
+    case SoundRequestSlot::Output::Opening:
+        return Output::Opening;
+    case SoundRequestSlot::Output::Open:
+        return Output::Open;
+    case SoundRequestSlot::Output::Unavailable:
+        return Output::Unavailable;
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state_ = DeviceState::NotTried;
+    return Output::Unavailable;
+}
+
+bool SdlSoundPlayer::waitForOutput(std::chrono::milliseconds timeout)
+{
+    prepare();
+    return slot_->waitForOutput(timeout);
+}
+
+bool SdlSoundPlayer::waitForIdle(std::chrono::milliseconds timeout) const
+{
+    return !slot_ || slot_->waitForIdle(timeout);
+}
+
+bool SdlSoundPlayer::waitForClose(std::chrono::milliseconds timeout) const
+{
+    return !shutDown_ || shutDown_->waitForEnd(timeout);
 }
 
 } // namespace qelmora::platform

@@ -3,43 +3,50 @@
 #include "platform/SoundPlayer.h"
 
 #include <QByteArray>
-#include <future>
-
-struct Mix_Chunk;
+#include <chrono>
+#include <memory>
 
 namespace qelmora::platform {
 
-// Sound through SDL2_mixer on a single mixing channel, which gives the
-// one-sound-at-a-time rule. The audio device is opened in the background by
-// prepare(), or at the first sound; without one the program stays silent.
+class SoundRequestSlot;
+
+// Sound through SDL2_mixer, all of it on an audio thread of its own (see
+// SdlAudioThread): the page thread only hands over the path and never waits
+// for the audio system, whether it is opening, hung or playing. The output
+// opens in the background from prepare(), or at the first sound; sounds
+// asked for before it is open, or when there is none, are silent.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
+    enum class Output { NotStarted, Opening, Open, Unavailable };
+
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     void playAsync(const QString& path) override;
-    // Starts opening the audio output on a worker thread: probing for a
-    // device can take a tenth of a second, which start-up should not wait for.
     void prepare() override;
 
-    // Whether the audio output could be opened (opens it if not tried yet).
-    bool isAvailable();
-    // Stops the sound and closes the audio output.
+    // Stops the sound and lets the output go: an open output is closed (the
+    // call gives that a moment, no more); one still opening is left to the
+    // audio thread, which closes it if it ever opens. A later sound opens a
+    // new output.
     void shutdown() override;
 
+    Output output() const;
+
+    // For tests and tools, never the pages: wait at most the timeout for the
+    // output to open (true when it did; starts it if need be), for every
+    // sound asked for to have been handled (read, decoded and started, or
+    // dropped), or for the output shut down last to have been closed and its
+    // thread to have ended.
+    bool waitForOutput(std::chrono::milliseconds timeout);
+    bool waitForIdle(std::chrono::milliseconds timeout) const;
+    bool waitForClose(std::chrono::milliseconds timeout) const;
+
 private:
-    enum class DeviceState { NotTried, Open, Unavailable };
-
-    bool openDevice();
-    static bool openOutput();
-    Mix_Chunk* loadDefaultSound();
-
-    DeviceState state_ = DeviceState::NotTried;
-    std::future<bool> opening_;
-    Mix_Chunk* current_ = nullptr;
-    QByteArray defaultSoundBytes_;
+    std::shared_ptr<SoundRequestSlot> slot_;
+    std::shared_ptr<SoundRequestSlot> shutDown_;
 };
 
 } // namespace qelmora::platform

@@ -44,6 +44,9 @@ namespace {
 // (a page's back buffer alone is 1.3 MB).
 constexpr long kResidentMarginKiB = 16 * 1024;
 constexpr long kHeapMarginKiB = 512;
+// The sounds are decoded on the audio thread: memory is read once it has
+// handled every click.
+constexpr std::chrono::seconds kSoundDeadline{30};
 
 // Deletes what unloaded pages left for deletion, as the event loop would.
 void settle()
@@ -68,7 +71,7 @@ protected:
             dir.copySample(name);
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", "/dev/null");
-        ASSERT_TRUE(sound.isAvailable());
+        ASSERT_TRUE(sound.waitForOutput(kSoundDeadline));
         platform::setSoundPlayer(&sound);
     }
     void TearDown() override
@@ -83,12 +86,14 @@ protected:
     {
         round(0);
         settle();
+        ASSERT_TRUE(sound.waitForIdle(kSoundDeadline));
         const long residentAfterFirst = residentKiB();
         const long heapAfterFirst = heapInUseKiB();
         const int filesAfterFirst = openFileCount();
         for (int i = 1; i < rounds; ++i)
             round(i);
         settle();
+        ASSERT_TRUE(sound.waitForIdle(kSoundDeadline));
         if (qelmora::testing::kResidentMemoryTellsGrowth) {
             EXPECT_LE(residentKiB() - residentAfterFirst, kResidentMarginKiB)
                 << "resident KiB after the first round: " << residentAfterFirst;

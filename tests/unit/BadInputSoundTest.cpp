@@ -1,7 +1,7 @@
 // butclick.wav and play.wav as they may be found beside the program. A file
 // that is not there (or is a directory) is silent; one that is there but
-// cannot be played gives the platform's default sound; either way the click
-// does its work.
+// cannot be played gives the built-in default sound; either way the click
+// does its work. Huge files play within the player's bounds.
 
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
@@ -9,24 +9,29 @@
 #include "platform/CommandButton.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/Timer.h"
+#include "platform/WaveClip.h"
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
+#include "soak/ProcessProbe.h"
+#include "support/DiskAudio.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 #include <algorithm>
-#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace qelmora;
-using qelmora::testing::peaksPer10Ms;
+using qelmora::testing::DiskAudio;
+using qelmora::testing::heapInUseKiB;
+using qelmora::testing::heard;
+using qelmora::testing::heardThenSilent;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::TemporaryProgramDirectory;
+using Peaks = DiskAudio::Peaks;
 
 namespace {
 struct WaveFormat {
@@ -36,37 +41,87 @@ struct WaveFormat {
     quint16 bits = 16;
 };
 
+void appendU32(QByteArray& bytes, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    bytes.append(b, 4);
+}
+
+void appendU16(QByteArray& bytes, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    bytes.append(b, 2);
+}
+
+// The header of a RIFF WAVE file with the given format whose data chunk says
+// it holds dataBytes.
+QByteArray waveHeader(const WaveFormat& format, quint32 dataBytes)
+{
+    QByteArray file("RIFF");
+    const quint16 blockAlign = static_cast<quint16>(format.channels * format.bits / 8);
+    appendU32(file, 36 + dataBytes);
+    file.append("WAVEfmt ");
+    appendU32(file, 16);
+    appendU16(file, format.encoding);
+    appendU16(file, format.channels);
+    appendU32(file, format.rate);
+    appendU32(file, format.rate * blockAlign);
+    appendU16(file, blockAlign);
+    appendU16(file, format.bits);
+    file.append("data");
+    appendU32(file, dataBytes);
+    return file;
+}
+
 // A RIFF WAVE file with the given format and samples; claimedDataBytes, when
 // given, is what the data chunk says it holds.
 QByteArray wave(const WaveFormat& format, const QByteArray& samples, qint64 claimedDataBytes = -1)
 {
-    QByteArray file("RIFF");
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
     const quint32 dataBytes = claimedDataBytes < 0 ? static_cast<quint32>(samples.size())
                                                    : static_cast<quint32>(claimedDataBytes);
-    const quint16 blockAlign = static_cast<quint16>(format.channels * format.bits / 8);
-    u32(36 + dataBytes);
-    file.append("WAVEfmt ");
-    u32(16);
-    u16(format.encoding);
-    u16(format.channels);
-    u32(format.rate);
-    u32(format.rate * blockAlign);
-    u16(blockAlign);
-    u16(format.bits);
-    file.append("data");
-    u32(dataBytes);
-    return file + samples;
+    return waveHeader(format, dataBytes) + samples;
 }
 
-QByteArray loudSquare(int milliseconds)
+// A square wave at 22050 Hz, mono 16-bit. The bad files' samples are quieter
+// than the default sound, which begins above 13000.
+QByteArray square(int milliseconds, qint16 amplitude = 6000)
 {
     const int samples = 22050 * milliseconds / 1000;
     QByteArray data(samples * 2, '\0');
     for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(((i / 25) % 2) ? 12000 : -12000, data.data() + 2 * i);
+        qToLittleEndian<qint16>(((i / 25) % 2) ? amplitude : static_cast<qint16>(-amplitude), data.data() + 2 * i);
     return data;
+}
+
+// A Creative Voice file: 8-bit unsigned mono samples at 22050 Hz.
+QByteArray vocFile(int seconds)
+{
+    QByteArray file("Creative Voice File\x1a", 20);
+    appendU16(file, 26);     // where the first block starts
+    appendU16(file, 0x010a); // version 1.10
+    appendU16(file, static_cast<quint16>(~0x010a + 0x1234));
+    const int samples = 22050 * seconds;
+    file.append('\x01'); // sound data
+    const quint32 length = static_cast<quint32>(samples + 2);
+    file.append(static_cast<char>(length & 0xff));
+    file.append(static_cast<char>((length >> 8) & 0xff));
+    file.append(static_cast<char>((length >> 16) & 0xff));
+    file.append(static_cast<char>(256 - 1000000 / 22050));
+    file.append('\0'); // 8-bit unsigned
+    for (int i = 0; i < samples; ++i)
+        file.append(((i / 25) % 2) ? '\xe0' : '\x20');
+    file.append('\0'); // the end
+    return file;
+}
+
+// The same file as big-endian RIFX, which the platform does not play.
+QByteArray rifx(const QByteArray& riffWave)
+{
+    QByteArray file = riffWave;
+    file.replace(0, 4, "RIFX");
+    return file;
 }
 
 struct BadSound {
@@ -81,7 +136,7 @@ struct BadSound {
 // there at all.
 std::vector<BadSound> badSounds()
 {
-    const QByteArray good = wave({}, loudSquare(40));
+    const QByteArray good = wave({}, square(40));
     return {
         {"missing", {}},
         {"a directory", {}, true},
@@ -91,12 +146,19 @@ std::vector<BadSound> badSounds()
         {"cut in its format", good.left(30)},
         {"cut after its header", good.left(44)},
         {"cut in its samples", good.left(good.size() / 2), false, true},
-        {"claims 4 GB of samples", wave({}, loudSquare(5), 0xfffffff0), false, true},
-        {"no channels", wave({1, 0, 22050, 16}, loudSquare(5))},
-        {"rate 0", wave({1, 1, 0, 16}, loudSquare(5))},
-        {"0 bits per sample", wave({1, 1, 22050, 0}, loudSquare(5))},
-        {"unknown encoding", wave({0x7777, 1, 22050, 16}, loudSquare(5))},
+        {"claims 4 GB of samples", wave({}, square(5), 0xfffffff0), false, true},
+        {"no channels", wave({1, 0, 22050, 16}, square(5))},
+        {"rate 0", wave({1, 1, 0, 16}, square(5))},
+        {"0 bits per sample", wave({1, 1, 22050, 0}, square(5))},
+        {"unknown encoding", wave({0x7777, 1, 22050, 16}, square(5))},
+        {"MPEG audio inside a WAVE", wave({0x55, 1, 22050, 16}, square(5))},
         {"ADPCM without its extra fields", wave({2, 1, 22050, 4}, QByteArray(256, '\x11'))},
+        {"a 60 s VOC file", vocFile(60)},
+        {"big-endian RIFX", rifx(good)},
+        {"RIFF but a video", QByteArray("RIFF\x10\0\0\0AVI LIST\x04\0\0\0hdrl", 24)},
+        {"FLAC", QByteArray("fLaC\0\0\0\x22", 8) + QByteArray(4096, '\0')},
+        {"Ogg", QByteArray("OggS\0\x02", 6) + QByteArray(4096, '\0')},
+        {"MP3", QByteArray("ID3\x04\0\0\0\0\0\0\xff\xfb\x90\x64", 14) + QByteArray(4096, '\0')},
     };
 }
 
@@ -108,26 +170,35 @@ void place(const TemporaryProgramDirectory& dir, const QString& name, const BadS
         dir.write(name, sound.bytes);
 }
 
+// What was written after the first `from` windows.
+Peaks since(const Peaks& peaks, std::size_t from)
+{
+    return from < peaks.size() ? Peaks(peaks.begin() + static_cast<std::ptrdiff_t>(from), peaks.end()) : Peaks();
+}
+
 // The real audio output, written to a file by SDL's disk driver.
 class RealSoundTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(outputFile));
-        ASSERT_TRUE(player.isAvailable()) << "the disk audio driver should open";
+        ASSERT_TRUE(player.waitForOutput(DiskAudio::kDeadline)) << "the disk audio driver should open";
         platform::setSoundPlayer(&player);
     }
     void TearDown() override { platform::setSoundPlayer(nullptr); }
-    QByteArray recorded()
+
+    // Plays the file and waits until what it gives has been heard and has
+    // ended; false if that did not come by the deadline.
+    bool playsThenEnds(const QString& path, const std::function<bool(const Peaks&)>& gives)
     {
-        player.shutdown();
-        QFile file(outputFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!player.waitForIdle(DiskAudio::kDeadline)
+            || !audio.waitFor([](const Peaks& p) { return !p.empty() && p.back() == 0; }))
+            return false;
+        const std::size_t from = audio.peaks().size();
+        player.playAsync(path);
+        return audio.waitFor([&](const Peaks& p) { return gives(since(p, from)); });
     }
 
-    QTemporaryDir output;
-    const QString outputFile = output.filePath(QStringLiteral("out.raw"));
+    DiskAudio audio;
     platform::SdlSoundPlayer player;
 };
 
@@ -138,6 +209,11 @@ public:
     std::vector<app::MenuPage> shown;
     bool ended = false;
 };
+
+bool defaultSound(const Peaks& peaks)
+{
+    return heardThenSilent(peaks, 10000, 3);
+}
 } // namespace
 
 TEST_F(RealSoundTest, MenuClicksDoTheirWorkWhateverButclickHolds)
@@ -157,6 +233,7 @@ TEST_F(RealSoundTest, MenuClicksDoTheirWorkWhateverButclickHolds)
             app::MenuPage::Summary, app::MenuPage::Instructions};
         EXPECT_EQ(pages.shown, expected) << sound.what;
         EXPECT_TRUE(pages.ended) << sound.what;
+        ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline)) << sound.what;
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -186,43 +263,83 @@ TEST_F(RealSoundTest, TheAnimationRunsWhateverItsSoundFilesHold)
         EXPECT_FALSE(w.CmdStop().isEnabled()) << sound.what;
         page.CmdExit_Click();
         EXPECT_FALSE(page.isOpen()) << sound.what;
+        ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline)) << sound.what;
     }
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(RealSoundTest, BadFilesAreSilentOrTheDefaultSoundAndTheNextSoundStillPlays)
+TEST_F(RealSoundTest, EachFileThatCannotBePlayedPlaysTheDefaultSound)
 {
-    const bool defaultSoundBuiltIn = QFile::exists(QStringLiteral(":/sound/default.wav"));
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/sound/default.wav"))) << "the default sound is built in";
     TemporaryProgramDirectory dir;
     const std::vector<BadSound> sounds = badSounds();
-    auto fileOf = [&](std::size_t index) { return dir.filePath(QStringLiteral("bad%1.wav").arg(index)); };
     for (std::size_t i = 0; i < sounds.size(); ++i) {
-        place(dir, QStringLiteral("bad%1.wav").arg(i), sounds[i]);
-        if (sounds[i].holdsSamples)
-            continue;
-        player.playAsync(fileOf(i));
-        QThread::msleep(20); // let each reach the output before the next cuts it
+        if (sounds[i].holdsSamples || sounds[i].bytes.isNull())
+            continue; // not there at all: PlayClickSound does not ask for it
+        const QString name = QStringLiteral("bad%1.wav").arg(i);
+        place(dir, name, sounds[i]);
+        EXPECT_TRUE(playsThenEnds(dir.filePath(name), defaultSound)) << sounds[i].what;
     }
-    QThread::msleep(150); // and the last one, played whole
-    const std::vector<int> unplayable = peaksPer10Ms(recorded());
-    ASSERT_FALSE(unplayable.empty());
-    const int loudest = *std::max_element(unplayable.begin(), unplayable.end());
-    if (defaultSoundBuiltIn) {
-        EXPECT_GT(loudest, 0) << "the default sound plays in their place";
-    } else {
-        EXPECT_EQ(loudest, 0) << "with no default sound to fall back on, nothing is heard";
-    }
+}
 
-    // Cut short, a file plays what it holds, and the player is not left stuck.
-    ASSERT_TRUE(player.isAvailable());
-    for (std::size_t i = 0; i < sounds.size(); ++i) {
-        if (sounds[i].holdsSamples)
-            player.playAsync(fileOf(i));
+TEST_F(RealSoundTest, AFileCutShortPlaysWhatItHoldsAndTheNextSoundStillPlays)
+{
+    TemporaryProgramDirectory dir;
+    for (const BadSound& sound : badSounds()) {
+        if (!sound.holdsSamples)
+            continue;
+        dir.write(QStringLiteral("cut.wav"), sound.bytes);
+        EXPECT_TRUE(playsThenEnds(dir.filePath(QStringLiteral("cut.wav")),
+                                  [](const Peaks& p) { return heardThenSilent(p, 5000, 3) && !heard(p, 8000); }))
+            << sound.what << ": its own samples, not the default sound";
     }
-    dir.write(QStringLiteral("good.wav"), wave({}, loudSquare(60)));
-    player.playAsync(dir.filePath(QStringLiteral("good.wav")));
-    QThread::msleep(300); // sound is real time: let the driver write it out
-    const std::vector<int> after = peaksPer10Ms(recorded());
-    ASSERT_FALSE(after.empty());
-    EXPECT_GT(*std::max_element(after.begin(), after.end()), 9000) << "a good sound after them plays";
+    dir.write(QStringLiteral("good.wav"), wave({}, square(60, 9000)));
+    EXPECT_TRUE(playsThenEnds(dir.filePath(QStringLiteral("good.wav")),
+                              [](const Peaks& p) { return heardThenSilent(p, 8000, 3); }));
+}
+
+// A sound file of any size costs at most its clip: three minutes, read and
+// decoded on the audio thread, and let go when the next sound cuts it.
+TEST_F(RealSoundTest, HugeFilesPlayTheirFirstMinutesWithinBoundedMemory)
+{
+    constexpr qint64 kTenMinutesBytes = 22050LL * 2 * 600;
+    constexpr qint64 kOneGiB = 1024LL * 1024 * 1024;
+    // The clip at the output's 44.1 kHz stereo, and room beside it.
+    constexpr long kClipKiB = 44100L * 4 * platform::WaveClip::kMaxSeconds / 1024;
+    constexpr long kMarginKiB = 4 * 1024;
+    struct Huge {
+        const char* what;
+        qint64 fileBytes;
+    };
+    const Huge huge[] = {{"a 10-minute WAV", 44 + kTenMinutesBytes}, {"a WAV of 1 GiB", kOneGiB}};
+
+    TemporaryProgramDirectory dir;
+    dir.write(QStringLiteral("click.wav"), wave({}, square(30, 9000)));
+    for (const Huge& file : huge) {
+        // Loud at its start, then silence to its end (a sparse file for the
+        // gigabyte).
+        const QString path = dir.filePath(QStringLiteral("huge.wav"));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(waveHeader({}, static_cast<quint32>(file.fileBytes - 44)) + square(300));
+            ASSERT_TRUE(out.resize(file.fileBytes)) << file.what;
+        }
+        ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline));
+        const long before = heapInUseKiB();
+        const std::size_t from = audio.peaks().size();
+        player.playAsync(path);
+        ASSERT_TRUE(audio.waitFor([&](const Peaks& p) {
+            const Peaks heardSince = since(p, from);
+            return std::count_if(heardSince.begin(), heardSince.end(), [](int peak) { return peak > 5000 && peak < 8500; }) >= 20;
+        })) << file.what << " plays";
+        ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline));
+        EXPECT_LE(heapInUseKiB() - before, kClipKiB + kMarginKiB) << file.what;
+
+        player.playAsync(dir.filePath(QStringLiteral("click.wav")));
+        ASSERT_TRUE(audio.waitFor([&](const Peaks& p) { return heard(since(p, from), 8000); }))
+            << "a click cuts " << file.what;
+        ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline));
+        EXPECT_LE(heapInUseKiB() - before, kMarginKiB) << "the clip of " << file.what << " is let go";
+    }
 }

@@ -27,10 +27,11 @@ TEST(ProcessSignals, OpeningTheSoundOutputLeavesTermAndIntToTheirDefault)
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("out.raw")));
     SdlSoundPlayer player;
-    ASSERT_TRUE(player.isAvailable());
+    ASSERT_TRUE(player.waitForOutput(std::chrono::seconds(30)));
     EXPECT_TRUE(hasDefaultAction(SIGTERM));
     EXPECT_TRUE(hasDefaultAction(SIGINT));
     player.shutdown();
+    EXPECT_TRUE(player.waitForClose(std::chrono::seconds(30)));
 }
 
 // Without a display to open, the program says so in one line and ends with

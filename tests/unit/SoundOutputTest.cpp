@@ -1,46 +1,48 @@
+#include "platform/SdlAudioThread.h"
 #include "platform/SdlSoundPlayer.h"
+#include "support/AudioThreads.h"
+#include "support/DiskAudio.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
-#include <QThread>
-#include <QtEndian>
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace qelmora::platform;
-using qelmora::testing::peaksPer10Ms;
+using qelmora::testing::audioThreadsEnd;
+using qelmora::testing::DiskAudio;
+using qelmora::testing::heard;
+using qelmora::testing::heardThenSilent;
 using qelmora::testing::squareWaveWav;
 using qelmora::testing::TemporaryProgramDirectory;
+using Peaks = DiskAudio::Peaks;
 
 namespace {
 class SoundOutputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("out.raw")));
-        ASSERT_TRUE(player.isAvailable()) << "the disk audio driver should open";
-    }
-    QByteArray recorded()
-    {
-        player.shutdown();
-        QFile file(dir.filePath("out.raw"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        ASSERT_TRUE(player.waitForOutput(DiskAudio::kDeadline)) << "the disk audio driver should open";
     }
 
     TemporaryProgramDirectory dir;
+    DiskAudio audio;
     SdlSoundPlayer player;
 };
+
+Peaks::const_iterator firstAbove(const Peaks& peaks, int level)
+{
+    return std::find_if(peaks.begin(), peaks.end(), [level](int p) { return p > level; });
+}
 } // namespace
 
 TEST_F(SoundOutputTest, AClickReachesTheOutputAndEnds)
 {
     dir.write("click.wav", squareWaveWav(60, 9000));
     player.playAsync(dir.filePath("click.wav"));
-    QThread::msleep(400); // sound is real time: let the driver write it out
-    const std::vector<int> peaks = peaksPer10Ms(recorded());
+    ASSERT_TRUE(audio.waitFor([](const Peaks& p) { return heardThenSilent(p, 3000, 20); }));
+    const Peaks peaks = audio.closeAndRead(player);
     ASSERT_GT(peaks.size(), 20u);
     const int loudest = *std::max_element(peaks.begin(), peaks.end());
     EXPECT_GT(loudest, 6000);
@@ -56,45 +58,60 @@ TEST_F(SoundOutputTest, ANewSoundCutsTheOneThatIsPlaying)
     dir.write("long.wav", squareWaveWav(3000, 3000));
     dir.write("short.wav", squareWaveWav(50, 12000));
     player.playAsync(dir.filePath("long.wav"));
-    QThread::msleep(150);
+    ASSERT_TRUE(audio.waitFor([](const Peaks& p) { return heard(p, 2000); })) << "the first sound plays";
     player.playAsync(dir.filePath("short.wav"));
-    QThread::msleep(400);
-    const std::vector<int> peaks = peaksPer10Ms(recorded());
-    ASSERT_GT(peaks.size(), 40u);
-    const auto firstLoud = std::find_if(peaks.begin(), peaks.end(), [](int p) { return p > 9000; });
-    ASSERT_NE(firstLoud, peaks.end()) << "the second sound plays";
-    // The first sound was playing before the second one started...
-    EXPECT_TRUE(std::any_of(peaks.begin(), firstLoud, [](int p) { return p > 2000 && p < 4000; }));
-    // ...and is gone once the second has ended, although it had seconds to go.
-    EXPECT_TRUE(std::all_of(peaks.end() - 10, peaks.end(), [](int p) { return p == 0; }));
+    // Silence after the second sound, although the first had seconds to go.
+    ASSERT_TRUE(audio.waitFor([](const Peaks& p) { return heardThenSilent(p, 9000, 20); }));
+    const Peaks peaks = audio.closeAndRead(player);
+    const auto second = firstAbove(peaks, 9000);
+    ASSERT_NE(second, peaks.end());
+    EXPECT_TRUE(std::any_of(peaks.begin(), second, [](int p) { return p > 2000 && p < 4000; }));
+    EXPECT_TRUE(std::all_of(second, peaks.end(), [](int p) { return p > 9000 || p < 2000; }))
+        << "nothing of the first sound after the second";
+}
+
+// The animation's start anew plays the click sound and at once play.wav:
+// however the two meet on the way to the output, play.wav is what plays.
+TEST_F(SoundOutputTest, AClickAtOnceFollowedByAnotherSoundEndsWithThatSoundPlayedWhole)
+{
+    dir.write("click.wav", squareWaveWav(200, 3000));
+    dir.write("play.wav", squareWaveWav(400, 9000));
+    player.playAsync(dir.filePath("click.wav"));
+    player.playAsync(dir.filePath("play.wav"));
+    ASSERT_TRUE(audio.waitFor([](const Peaks& p) { return heardThenSilent(p, 6000, 20); }));
+    const Peaks peaks = audio.closeAndRead(player);
+    const auto second = firstAbove(peaks, 6000);
+    ASSERT_NE(second, peaks.end());
+    EXPECT_TRUE(std::all_of(second, peaks.end(), [](int p) { return p > 6000 || p < 2000; }))
+        << "no click after play.wav has begun";
+    EXPECT_GE(std::count_if(second, peaks.end(), [](int p) { return p > 6000; }), 38)
+        << "its 400 ms play to the end";
 }
 
 TEST_F(SoundOutputTest, AFileThatCannotBePlayedPlaysTheDefaultSound)
 {
+    ASSERT_TRUE(QFile::exists(":/sound/default.wav")) << "the default sound is built in";
     dir.write("broken.wav", "RIFF garbage that is no sound at all");
     player.playAsync(dir.filePath("broken.wav"));
-    QThread::msleep(500);
-    const std::vector<int> peaks = peaksPer10Ms(recorded());
-    ASSERT_TRUE(QFile::exists(":/sound/default.wav"));
-    EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), 1000);
+    EXPECT_TRUE(audio.waitFor([](const Peaks& p) { return heardThenSilent(p, 1000, 5); }));
 }
 
-TEST(SoundOutputPrepared, OpeningInTheBackgroundThenPlaying)
+TEST(SoundOutputPrepared, OpensInTheBackgroundOnceThenPlays)
 {
+    ASSERT_TRUE(audioThreadsEnd(DiskAudio::kDeadline)) << "no output of an earlier test is still closing";
     TemporaryProgramDirectory dir;
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.filePath("out.raw")));
+    DiskAudio audio;
     dir.write("click.wav", squareWaveWav(60, 9000));
-    {
-        SdlSoundPlayer player;
-        player.prepare();
-        player.prepare(); // a second call changes nothing
-        player.playAsync(dir.filePath("click.wav"));
-        QThread::msleep(300); // sound is real time: let the driver write it out
-    }
-    QFile file(dir.filePath("out.raw"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::vector<int> peaks = peaksPer10Ms(file.readAll());
-    ASSERT_FALSE(peaks.empty());
-    EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), 6000);
+    SdlSoundPlayer player;
+    EXPECT_EQ(player.output(), SdlSoundPlayer::Output::NotStarted);
+    player.prepare();
+    player.prepare(); // a second call changes nothing
+    ASSERT_TRUE(player.waitForOutput(DiskAudio::kDeadline));
+    EXPECT_EQ(SdlAudioThread::running(), 1) << "one output, one audio thread";
+    player.playAsync(dir.filePath("click.wav"));
+    EXPECT_TRUE(audio.waitFor([](const Peaks& p) { return heard(p, 6000); }));
+    player.shutdown();
+    EXPECT_EQ(player.output(), SdlSoundPlayer::Output::NotStarted);
+    ASSERT_TRUE(player.waitForClose(DiskAudio::kDeadline));
+    EXPECT_EQ(SdlAudioThread::running(), 0) << "the audio thread ends with its output";
 }
