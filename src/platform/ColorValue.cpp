@@ -5,25 +5,34 @@
 
 namespace qelmora::platform {
 
-QColor resolveSystemColor(SystemColor color)
+namespace {
+// The one mapping of the desktop colours onto the application palette.
+QPalette::ColorRole paletteRole(SystemColor color)
 {
-    const QPalette palette = QGuiApplication::palette();
     switch (color) {
     case SystemColor::ButtonText:
-        return palette.color(QPalette::Active, QPalette::ButtonText);
+        return QPalette::ButtonText;
     case SystemColor::HighlightText:
-        return palette.color(QPalette::Active, QPalette::HighlightedText);
+        return QPalette::HighlightedText;
     case SystemColor::ButtonFace:
-        return palette.color(QPalette::Active, QPalette::Button);
+        return QPalette::Button;
     case SystemColor::WindowText:
-        return palette.color(QPalette::Active, QPalette::WindowText);
+        return QPalette::WindowText;
     case SystemColor::ActiveBorder:
-        // No palette role: the standard scheme's light grey.
-        return QColor(192, 192, 192);
+        // Qt has no border role; its window frames take the window colour,
+        // which, like the standard scheme's active border, is the button face.
+        return QPalette::Window;
     case SystemColor::MenuText:
-        return QColor(0, 0, 0);
+        // Nor a menu role: a menu is a window, its text window text.
+        return QPalette::WindowText;
     }
-    return QColor(0, 0, 0);
+    return QPalette::WindowText;
+}
+} // namespace
+
+QColor resolveSystemColor(SystemColor color)
+{
+    return QGuiApplication::palette().color(QPalette::Active, paletteRole(color));
 }
 
 QRgb ColorValue::rgb24() const

@@ -51,8 +51,7 @@ private:
     SystemColor systemColor_ = SystemColor::ButtonText;
 };
 
-// A desktop colour from the application palette where Qt has a matching
-// role, otherwise from the standard colour scheme.
+// A desktop colour as the application palette has it now.
 QColor resolveSystemColor(SystemColor color);
 
 } // namespace qelmora::platform

@@ -40,6 +40,15 @@ void CommandButton::setMousePointerPicture(PictureRef picture)
     showPointerPicture(*this, pointerPicture_);
 }
 
+bool CommandButton::event(QEvent* event)
+{
+    // Qt's buttons keep the mouse events even while disabled; the moves go
+    // the way of any disabled control's, on to the page.
+    if (event->type() == QEvent::MouseMove && !isEnabled())
+        return QWidget::event(event);
+    return QAbstractButton::event(event);
+}
+
 void CommandButton::mouseMoveEvent(QMouseEvent* event)
 {
     QAbstractButton::mouseMoveEvent(event);

@@ -9,7 +9,8 @@ namespace qelmora::platform {
 
 // A graphical command button: a face in its back colour with a picture and
 // no text. It takes the focus, is pressed by the mouse or the space bar, and
-// reports every mouse move over it while it is enabled.
+// reports every mouse move over it while it is enabled; while disabled the
+// moves over it are moves over the page.
 class CommandButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ signals:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

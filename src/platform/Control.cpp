@@ -7,6 +7,35 @@
 
 namespace qelmora::platform {
 
+namespace {
+// Keeps the moves over a control from the page below only while it is
+// enabled. A disabled control takes no mouse input: Qt then passes the moves
+// over it on to the page, as moves over the page.
+class MovesPassWhileDisabled final : public QObject {
+public:
+    explicit MovesPassWhileDisabled(QWidget& control)
+        : QObject(&control)
+    {
+        control.installEventFilter(this);
+        follow(control);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            follow(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void follow(QWidget& control)
+    {
+        control.setAttribute(Qt::WA_NoMousePropagation, control.isEnabled());
+    }
+};
+} // namespace
+
 QRect twipsToPixelRect(int left, int top, int width, int height)
 {
     auto px = [](int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); };
@@ -16,7 +45,7 @@ QRect twipsToPixelRect(int left, int top, int width, int height)
 void takeMouseMoves(QWidget& control)
 {
     control.setMouseTracking(true);
-    control.setAttribute(Qt::WA_NoMousePropagation);
+    new MovesPassWhileDisabled(control);
 }
 
 void showPointerPicture(QWidget& control, const PictureRef& picture)

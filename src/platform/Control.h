@@ -10,7 +10,8 @@ namespace qelmora::platform {
 QRect twipsToPixelRect(int left, int top, int width, int height);
 
 // Lets a control take the mouse moves over it, button or not, and keeps them
-// from reaching the page below.
+// from reaching the page below; while it is disabled they reach the page as
+// moves over the page.
 void takeMouseMoves(QWidget& control);
 
 // Shows a picture as the control's mouse pointer (none: the default pointer).

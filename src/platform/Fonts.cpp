@@ -15,7 +15,7 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("宋体"),
                                QStringList() << QStringLiteral("AR PL UMing CN") << QStringLiteral("Noto Serif CJK SC"));
     QFont::insertSubstitutions(QStringLiteral("黑体"),
-                               QStringList() << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("WenQuanYi Zen Hei"));
+                               QStringList() << QStringLiteral("Noto Sans Mono CJK SC") << QStringLiteral("Noto Sans CJK SC"));
     QFont::insertSubstitutions(QStringLiteral("方正魏碑简体"),
                                QStringList() << QStringLiteral("AR PL UKai CN") << QStringLiteral("Noto Serif CJK SC"));
 }

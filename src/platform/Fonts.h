@@ -15,9 +15,10 @@ struct FontStyle {
 };
 
 // The design faces are Windows faces; on this desktop they are mapped once
-// to installed CJK faces of the same character: 宋体 to a Ming face whose
-// Latin letters are half an em wide, as the design's layouts expect; 黑体 to
-// a sans face; 方正魏碑简体 to a brush script face.
+// to installed CJK faces of the same character whose Latin letters are half
+// an em wide, as in the design faces: 宋体 to a Ming face, 黑体 to a sans
+// face, 方正魏碑简体 to a brush script face. The text is laid out at the
+// design faces' measures all the same (DesignTextLine).
 void installFontSubstitutions();
 
 // The Qt font for a design font, sized in pixels at the design resolution.

@@ -3,7 +3,6 @@
 #include "platform/EmText.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace qelmora::platform {
 
@@ -69,8 +68,7 @@ void Label::relayout()
     const int lineHeight = EmText::lineHeight(font_);
     if (autoSize_ && !wordWrap_) {
         lines_ = QStringList{caption_};
-        const int width = static_cast<int>(std::ceil(EmText::lineWidth(caption_, font_))) + 1;
-        resize(width, lineHeight);
+        resize(EmText::lineWidth(caption_, font_), lineHeight);
     } else {
         lines_ = EmText::wrap(caption_, font_, width());
         if (autoSize_)

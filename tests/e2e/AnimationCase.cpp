@@ -168,9 +168,9 @@ void AnimationCase::openPage()
 {
     ASSERT_NO_FATAL_FAILURE(chooseEntry(kAnimationEntry));
     ASSERT_NO_FATAL_FAILURE(waitForPageOverStartPage(kPage));
-    // Drawn once the play button's face shows.
+    // Drawn once the play button's face shows, in the standard palette's grey.
     ASSERT_TRUE(waitFor(kShowTimeoutMs, [&] {
-        return countPixels(inside(), buttonInterior(Button::Play), Colour::of(192, 192, 192)) > 300;
+        return countPixels(inside(), buttonInterior(Button::Play), Colour::of(239, 239, 239)) > 300;
     })) << "animation page: the play button's face did not show";
 }
 

@@ -24,8 +24,8 @@ std::vector<PageCase> pageCases()
          layout::kPoetReturn + layout::kInsideReturnImage,
          {{"heading", QRect(200, 72, 300, 50), Colour::of(255, 0, 0, 60), 50}}},
         {"Animation", "animation page", kAnimationEntry, layout::buttonCentre(layout::Button::Exit),
-         // The play button's face, in the active-border grey.
-         {{"play button", layout::button(layout::Button::Play).adjusted(4, 4, -4, -4), Colour::of(192, 192, 192), 300}}},
+         // The play button's face, in the active-border colour: the standard palette's grey.
+         {{"play button", layout::button(layout::Button::Play).adjusted(4, 4, -4, -4), Colour::of(239, 239, 239), 300}}},
         {"Questions", "questions page", 2, layout::kQuestionsReturn + layout::kInsideReturnImage,
          {{"question 1", QRect(88, 88, 467, 40), kDarkRed, 50}}},
         {"Summary", "summary chart page", 3, layout::kSummaryReturn + layout::kInsideReturnImage,

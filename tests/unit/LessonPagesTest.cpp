@@ -72,6 +72,8 @@ TEST_F(LessonPagesTest, PoetPageDesign)
     EXPECT_EQ(biography.textFont().family(), "宋体");
     EXPECT_EQ(biography.foreColor(), kButtonText);
     EXPECT_EQ(biography.lines().size(), 5);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(biography.lines()[i].size(), 15) << "line " << i;
     EXPECT_EQ(biography.lines().join(QString()), biography.caption());
     EXPECT_LE(biography.lines().size() * 32, biography.height()) << "all lines within the label";
 
@@ -232,6 +234,9 @@ TEST_F(LessonPagesTest, SummaryChartDesign)
         EXPECT_EQ(page.Label1(i).backStyle(), BackStyle::Transparent);
     }
     EXPECT_EQ(page.Label1(0).caption().count("—>"), 4);
+    // At the design font's measures.
+    EXPECT_EQ(page.Label1(0).width(), 479);
+    EXPECT_EQ(page.Label1(1).width(), 91);
 
     const QRect places[] = {
         {168, 104, 41, 75}, {256, 72, 49, 147}, {448, 112, 41, 75},
@@ -273,6 +278,58 @@ TEST_F(LessonPagesTest, SummaryChartDesign)
     EXPECT_EQ(page.Line3().to(), QPoint(168, 368));
 }
 
+// The row head's four arrows, drawn, fall where the design has them, each
+// between the two columns it joins.
+TEST_F(LessonPagesTest, SummaryArrowsStandBetweenTheColumns)
+{
+    pages::XiaojieFrm page(shared);
+    page.loadWindow();
+    // The arrows alone, and the columns alone, on the page's green.
+    auto drawnWith = [&](bool arrows, bool columns) {
+        page.Label1(0).setVisible(arrows);
+        for (int i = 0; i < 5; ++i)
+            page.Label2(i).setVisible(columns);
+        return page.form().surface()->grab().toImage();
+    };
+    const QImage arrows = drawnWith(true, false);
+    const QImage columns = drawnWith(false, true);
+    // How much of a pixel the ink covers, from how little of the green is left.
+    auto ink = [](const QImage& image, int x, int y) { return 1.0 - image.pixelColor(x, y).green() / 128.0; };
+    const QRect row = page.Label1(0).geometry();
+
+    // The columns that arrow ink reaches right of the two ideographic spaces,
+    // grouped into arrows where the gap is less than a half-width cell.
+    std::vector<std::pair<int, int>> spans;
+    for (int x = 154; x < arrows.width(); ++x) {
+        bool inked = false;
+        for (int y = row.top(); y <= row.bottom() && !inked; ++y)
+            inked = ink(arrows, x, y) > 0.25;
+        if (!inked)
+            continue;
+        if (!spans.empty() && x - spans.back().second < 16)
+            spans.back().second = x;
+        else
+            spans.emplace_back(x, x);
+    }
+    const std::pair<int, int> design[] = {{214, 260}, {308, 354}, {402, 448}, {496, 542}};
+    ASSERT_EQ(spans.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_GE(spans[i].first, design[i].first - 2);
+        EXPECT_LE(spans[i].second, design[i].second + 2);
+        EXPECT_GT(spans[i].second - spans[i].first, 30) << "the dash and its head";
+    }
+
+    // Each dash runs in the gap between two columns, over none of their
+    // letters; its head ends at the next column, as the design has it.
+    for (const auto& [left, right] : design) {
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = left; x < left + 30; ++x)
+                ASSERT_FALSE(ink(arrows, x, y) > 0.25 && ink(columns, x, y) > 0.25)
+                    << "the dash of the arrow at " << left << " runs over a letter at " << x << "," << y;
+    }
+}
+
 TEST_F(LessonPagesTest, SummaryMoveOverABracketLineIsOverThePage)
 {
     pages::XiaojieFrm page(shared);
@@ -285,7 +342,7 @@ TEST_F(LessonPagesTest, SummaryMoveOverABracketLineIsOverThePage)
     QTest::mouseMove(inside, page.Imgexit().geometry().center());
     QTest::mouseMove(inside, page.Label2(3).geometry().center());
     EXPECT_EQ(page.BlnImgexit(), kFalse);
-    QTest::mouseMove(inside, QPoint(152, 330)); // on the upright
+    QTest::mouseMove(inside, QPoint(152, 300)); // on the upright, above the row head "抒情："
     EXPECT_EQ(page.BlnImgexit(), kTrue);
     form.hide();
 }

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QHash>
+#include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -422,6 +424,85 @@ TEST_F(PlayPageTest, RealMouseMovesReachTheHoverHandlers)
     EXPECT_EQ(w().Cmdplay().picture(), w().ImagePlay().highlighted);
     QTest::mouseMove(form.surface(), QPoint(63, 40)); // the two pixels between buttons
     EXPECT_EQ(w().Cmdplay().picture(), w().ImagePlay().normal);
+    form.hide();
+}
+
+TEST_F(PlayPageTest, RealMovesOverADisabledButtonAreMovesOverThePage)
+{
+    platform::Form& form = w().form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_FALSE(w().CmdPause().isEnabled());
+    ASSERT_FALSE(w().CmdStop().isEnabled());
+    QWidget* inside = form.surface();
+    auto shows = [](const CommandButton& button, const platform::PictureRef& picture) {
+        return button.picture().get() == picture.get();
+    };
+    const QPoint play = w().Cmdplay().geometry().center();
+
+    // Straight from the highlighted play button onto the disabled pause or
+    // stop button: the page's own move gives every button its normal picture.
+    for (CommandButton* disabled : {&w().CmdPause(), &w().CmdStop()}) {
+        SCOPED_TRACE(disabled->toolTip().toStdString());
+        QTest::mouseMove(inside, QPoint(300, 300));
+        QTest::mouseMove(inside, play);
+        ASSERT_TRUE(shows(w().Cmdplay(), w().ImagePlay().highlighted));
+        QTest::mouseMove(inside, disabled->geometry().center());
+        EXPECT_TRUE(shows(w().Cmdplay(), w().ImagePlay().normal));
+        EXPECT_TRUE(shows(w().CmdPause(), w().ImagePause().normal));
+        EXPECT_TRUE(shows(w().CmdStop(), w().ImageStop().normal));
+        EXPECT_TRUE(shows(w().CmdExit(), w().ImageExit().normal));
+    }
+
+    // Enabled again, a button takes the moves over it itself.
+    w().CmdPause().setEnabled(true);
+    QTest::mouseMove(inside, w().CmdPause().geometry().center());
+    EXPECT_TRUE(shows(w().CmdPause(), w().ImagePause().highlighted));
+    QTest::mouseMove(inside, play);
+    EXPECT_TRUE(shows(w().CmdPause(), w().ImagePause().normal));
+    EXPECT_TRUE(shows(w().Cmdplay(), w().ImagePlay().highlighted));
+    form.hide();
+}
+
+// What the screen shows of the four faces: their middles, before any picture.
+std::vector<QRgb> shownFaces(scene::PlayWindow& window)
+{
+    platform::Form& form = window.form();
+    const QImage shot = form.screen()->grabWindow(form.winId()).toImage();
+    std::vector<QRgb> faces;
+    for (CommandButton* button : {&window.Cmdplay(), &window.CmdPause(), &window.CmdStop(), &window.CmdExit()})
+        faces.push_back(shot.pixel(button->mapTo(&form, QPoint(15, 15))) & 0xffffffu);
+    return faces;
+}
+
+TEST_F(PlayPageTest, ButtonFacesFollowThePaletteWhileShown)
+{
+    struct RestoredPalette {
+        QPalette saved = QApplication::palette();
+        ~RestoredPalette() { QApplication::setPalette(saved); }
+    } restored;
+    auto usePalette = [](QColor window, QColor button) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::Button, button);
+        QApplication::setPalette(palette);
+    };
+    const QRgb grey = qRgb(200, 200, 200);
+    usePalette(grey, grey);
+    platform::Form& form = w().form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::vector<QRgb> allGrey(4, grey & 0xffffffu);
+    static_cast<void>(QTest::qWaitFor([&] { return shownFaces(w()) == allGrey; })); // the first paint
+    EXPECT_EQ(shownFaces(w()), allGrey) << "with the standard scheme's colours the play button looks like the other three";
+
+    // Changed while the page shows: the play button takes the window (active
+    // border) colour, the other three the button face.
+    const QRgb border = qRgb(90, 60, 30), face = qRgb(30, 60, 90);
+    usePalette(QColor(border), QColor(face));
+    const std::vector<QRgb> changed{border & 0xffffffu, face & 0xffffffu, face & 0xffffffu, face & 0xffffffu};
+    static_cast<void>(QTest::qWaitFor([&] { return shownFaces(w()) == changed; })); // the repaint it brings
+    EXPECT_EQ(shownFaces(w()), changed);
     form.hide();
 }
 
