@@ -1,6 +1,6 @@
 #include "BenchPage.h"
 
-#include "platform/DataFiles.h"
+#include "platform/DataDirectory.h"
 #include "platform/Form.h"
 #include "scene/PlayWindow.h"
 #include "scene/SceneCanvas.h"
@@ -25,15 +25,14 @@ void releaseSharedBenchPage()
     shared.reset();
 }
 
-void useBuiltDataFiles()
+platform::PageContext BenchContext::context()
 {
-    platform::setProgramDirectoryForTesting(QStringLiteral(QELMORA_DATA_DIR));
+    return {sound_, messages_, testing::primaryScreen(), platform::DataDirectory(QStringLiteral(QELMORA_DATA_DIR))};
 }
 
 BenchPage::BenchPage()
 {
-    useBuiltDataFiles();
-    page_.open();
+    page_.load();
     page_.Cmdplay_Click();
 }
 

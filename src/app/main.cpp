@@ -1,7 +1,7 @@
 #include "app/DisplayConnectionGuard.h"
 #include "app/Lesson.h"
+#include "app/ProgramContext.h"
 #include "platform/Fonts.h"
-#include "platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,9 +22,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
     qelmora::platform::installFontSubstitutions();
 
-    qelmora::app::Lesson lesson;
+    qelmora::app::ProgramContext program;
+    qelmora::app::Lesson lesson(program.context());
     lesson.start();
     // Open the audio output once the start page is up, before the first click.
-    QTimer::singleShot(0, [] { qelmora::platform::soundPlayer().prepare(); });
+    QTimer::singleShot(0, [&program] { program.sound().prepare(); });
     return application.exec();
 }

@@ -45,12 +45,12 @@ const std::array<QString, SikaoFrm::kThinkLabels>& thinkCaptions()
 }
 } // namespace
 
-SikaoFrm::SikaoFrm(const common::SharedPictures& shared)
-    : LessonPageFrame(shared, QPoint(5160, 5880))
+SikaoFrm::SikaoFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : LessonPageFrame(context, shared, QPoint(5160, 5880))
 {
 }
 
-void SikaoFrm::createControls(QWidget* inside)
+void SikaoFrm::createLessonControls(QWidget* inside)
 {
     for (int i = 0; i < kThinkLabels; ++i) {
         const ThinkLabelDesign& design = kThinkDesign[i];
@@ -110,7 +110,7 @@ void SikaoFrm::Imgview_MouseMove()
 
 void SikaoFrm::Imgview_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     ShowAnswers();
 }
 

@@ -17,9 +17,9 @@ class SikaoFrm final : public LessonPageFrame {
 public:
     static constexpr int kThinkLabels = 6;
 
-    explicit SikaoFrm(const common::SharedPictures& shared);
+    SikaoFrm(const platform::PageContext& context, const common::SharedPictures& shared);
     // The page keeps the start page's pictures by reference.
-    explicit SikaoFrm(const common::SharedPictures&&) = delete;
+    SikaoFrm(const platform::PageContext&, const common::SharedPictures&&) = delete;
 
     void Load() override;
     void Form_MouseMove() override;
@@ -36,7 +36,7 @@ public:
     platform::Image& Imgview() const { return *imgview_; }
 
 protected:
-    void createControls(QWidget* inside) override;
+    void createLessonControls(QWidget* inside) override;
 
 private:
     platform::Flag blnImgview_ = platform::kFalse;

@@ -2,7 +2,6 @@
 
 #include "common/DataFileNames.h"
 #include "pages/ReadmeFile.h"
-#include "platform/DataFiles.h"
 #include "platform/EmText.h"
 #include "platform/Form.h"
 #include "platform/Units.h"
@@ -21,12 +20,12 @@ QPointF twipsToPixels(QPoint twips)
 }
 } // namespace
 
-UseFrm::UseFrm(const common::SharedPictures& shared)
-    : LessonPageFrame(shared, QPoint(4320, 6600))
+UseFrm::UseFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : LessonPageFrame(context, shared, QPoint(4320, 6600))
 {
 }
 
-void UseFrm::createControls(QWidget*)
+void UseFrm::createLessonControls(QWidget*)
 {
     form().setPaintHandler([this](QPainter& painter) { Paint(painter); });
 }
@@ -52,7 +51,7 @@ void UseFrm::Paint(QPainter& painter) const
 
 std::vector<ReadmePrint> UseFrm::PrintReadme() const
 {
-    return layoutReadme(readReadme(platform::dataFilePath(common::kReadmeFile), kReadmePlaceableLines).lines);
+    return layoutReadme(readReadme(context().dataFiles.filePath(common::kReadmeFile), kReadmePlaceableLines).lines);
 }
 
 } // namespace qelmora::pages

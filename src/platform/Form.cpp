@@ -7,7 +7,6 @@
 #include "platform/Units.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -181,20 +180,6 @@ void Form::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void Form::showModal()
-{
-    if (unloaded_)
-        return;
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
-    if (!unloaded_)
-        loop.exec(QEventLoop::DialogExec);
 }
 
 void Form::unload()

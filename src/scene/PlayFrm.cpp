@@ -22,20 +22,15 @@ using platform::kFalse;
 using platform::kTrue;
 using platform::toFlag;
 
-PlayFrm::PlayFrm(const common::SharedPictures& shared)
-    : shared_(shared)
+PlayFrm::PlayFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : Page(context)
+    , shared_(shared)
 {
 }
 
-PlayFrm::~PlayFrm() = default;
-
-void PlayFrm::open()
+void PlayFrm::createControls(platform::Form& form)
 {
-    if (window_)
-        return;
-    window_ = std::make_unique<PlayWindow>();
-    PlayWindow& w = *window_;
-    platform::Form& form = w.form();
+    PlayWindow& w = window_.emplace(form);
 
     QObject::connect(&w.Cmdplay(), &CommandButton::mouseMoved, &form, [this] { Cmdplay_MouseMove(); });
     QObject::connect(&w.CmdPause(), &CommandButton::mouseMoved, &form, [this] { CmdPause_MouseMove(); });
@@ -48,29 +43,18 @@ void PlayFrm::open()
     QObject::connect(&w.CmdStop(), &CommandButton::clicked, &form, [this] { CmdStop_Click(); });
     QObject::connect(&w.CmdExit(), &CommandButton::clicked, &form, [this] { CmdExit_Click(); });
     QObject::connect(&w.Timer1(), &platform::Timer::tick, &form, [this] { Timer1_Timer(); });
-    QObject::connect(&form, &platform::Form::unloaded, &form, [this] { closeWindow(); });
-
-    Load();
 }
 
-void PlayFrm::showModal()
+void PlayFrm::releaseControls()
 {
-    open();
-    window_->form().showModal();
-}
-
-void PlayFrm::closeWindow()
-{
-    // The window deletes itself; no tick may reach it meanwhile.
-    window_->Timer1().setEnabled(false);
     window_.reset();
 }
 
 void PlayFrm::Load()
 {
     platform::Form& form = window_->form();
-    common::CenterOnScreen(form);
-    common::LoadBackground(form);
+    common::CenterOnScreen(form, context().screen);
+    common::LoadBackground(form, context().dataFiles);
     // The back buffer shows the new background only once cleared to it.
     form.clearBackBuffer();
     form.showBackBuffer();
@@ -153,7 +137,7 @@ void PlayFrm::Form_MouseMove()
 
 void PlayFrm::Cmdplay_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     PlayWindow& w = *window_;
     const auto resume = static_cast<platform::Flag>(toFlag(toFlag(w.CmdStop().isEnabled()) == kTrue)
                                 & toFlag(toFlag(w.CmdPause().isEnabled()) == kFalse));
@@ -163,23 +147,23 @@ void PlayFrm::Cmdplay_Click()
         return;
     }
     InitPlay();
-    const QString playSound = platform::dataFilePath(common::kPlaySoundFile);
+    const QString playSound = context().dataFiles.filePath(common::kPlaySoundFile);
     if (platform::fileExists(playSound))
-        platform::soundPlayer().playAsync(playSound);
+        context().sound.playAsync(playSound);
     w.CmdPause().setEnabled(true);
     w.CmdStop().setEnabled(true);
 }
 
 void PlayFrm::CmdPause_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     window_->Timer1().setEnabled(false);
     window_->CmdPause().setEnabled(false);
 }
 
 void PlayFrm::CmdStop_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     window_->Timer1().setEnabled(false);
     window_->CmdStop().setEnabled(false);
     window_->CmdPause().setEnabled(false);
@@ -187,8 +171,8 @@ void PlayFrm::CmdStop_Click()
 
 void PlayFrm::CmdExit_Click()
 {
-    common::PlayClickSound();
-    window_->form().unload();
+    common::PlayClickSound(context());
+    unload();
 }
 
 void PlayFrm::InitPlay()
@@ -224,7 +208,7 @@ void PlayFrm::Timer1_Timer()
     if (result == SpriteRun::Overflow) {
         // The run cannot go on; it ends here with what it has drawn.
         endRun();
-        platform::showErrorMessage(overflowMessage());
+        context().messages.showError(overflowMessage());
     }
 }
 

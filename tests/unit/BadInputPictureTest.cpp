@@ -27,6 +27,7 @@
 
 using namespace qelmora;
 using qelmora::testing::RecordingMessages;
+using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
@@ -142,7 +143,7 @@ TEST(GreenBmpSizes, AnySizeShowsAtItsOwnSizeClippedByThePage)
         TemporaryProgramDirectory dir;
         dir.write(common::kBackgroundFile, plainBmp(c.width, c.height, c.format));
         platform::Form page;
-        common::LoadBackground(page);
+        common::LoadBackground(page, dir.directory());
         ASSERT_TRUE(page.picture()) << what;
         EXPECT_EQ(page.picture()->size(), QSize(c.width, c.height)) << what;
         expectPictureAtOwnSize(pageInside(page), c.width, c.height, what + ", painted");
@@ -198,7 +199,7 @@ TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColour)
         c.prepare(dir);
         platform::Form page;
         page.setPicture(platform::Picture::fromImage(QImage(5, 5, QImage::Format_RGB32)));
-        common::LoadBackground(page);
+        common::LoadBackground(page, dir.directory());
         EXPECT_FALSE(page.picture()) << c.what;
         expectBackColourOnly(pageInside(page), c.what);
     }
@@ -218,6 +219,7 @@ TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
         {"odd size", plainBmp(333, 77), false, 333, 77},
     };
     RecordingMessages messages;
+    RecordingSoundPlayer sound;
     for (const Case& c : cases) {
         TemporaryProgramDirectory dir;
         if (c.directory)
@@ -228,8 +230,7 @@ TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
             void showPage(app::MenuPage) override {}
             void endProgram() override {}
         } pages;
-        app::StartFrm start(pages);
-        start.Load();
+        app::StartFrm start(qelmora::testing::pageContext(sound, messages, dir), pages);
         start.show();
         EXPECT_TRUE(start.form().isVisible()) << c.what;
         expectPictureAtOwnSize(pageInside(start.form()), c.width, c.height, c.what);
@@ -250,6 +251,7 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
         {"odd size", plainBmp(101, 3), 101, 3},
     };
     RecordingMessages messages;
+    RecordingSoundPlayer sound;
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
     for (const Case& c : cases) {
         TemporaryProgramDirectory dir;
@@ -257,8 +259,9 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
             dir.write(common::kBackgroundFile, c.bytes);
 
         // The animation page shows its back buffer, cleared to the background at Load.
-        scene::PlayFrm play(shared);
-        play.open();
+        const platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
+        scene::PlayFrm play(context, shared);
+        play.load();
         play.window().form().show();
         expectPictureAtOwnSize(play.window().form().backBuffer(), c.width, c.height,
                                std::string("playfrm, ") + c.what);
@@ -268,10 +271,10 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
         play.CmdExit_Click();
 
         std::unique_ptr<pages::LessonPageFrame> lessonPages[] = {
-            std::make_unique<pages::SubFrm>(shared), std::make_unique<pages::SikaoFrm>(shared),
-            std::make_unique<pages::XiaojieFrm>(shared), std::make_unique<pages::UseFrm>(shared)};
+            std::make_unique<pages::SubFrm>(context, shared), std::make_unique<pages::SikaoFrm>(context, shared),
+            std::make_unique<pages::XiaojieFrm>(context, shared), std::make_unique<pages::UseFrm>(context, shared)};
         for (auto& page : lessonPages) {
-            page->loadWindow();
+            page->load();
             page->form().show();
             expectPictureAtOwnSize(pageInside(page->form()), c.width, c.height, std::string("lesson page, ") + c.what);
             EXPECT_FALSE(page->form().grab().isNull()) << c.what;

@@ -16,6 +16,8 @@
 
 using namespace qelmora;
 using pages::ReadmeBytesEnd;
+using qelmora::testing::RecordingMessages;
+using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
@@ -142,9 +144,11 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryProgramDirectory dir;
+        RecordingSoundPlayer sound;
+        RecordingMessages messages;
         dir.write(common::kReadmeFile, c.bytes);
         const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-        pages::UseFrm page(shared);
+        pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
         const int filesOpen = openFileCount();
         expectPrints(page.PrintReadme(), c.texts);
         EXPECT_EQ(openFileCount(), filesOpen) << "the file is closed within the paint";
@@ -154,8 +158,10 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
 TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
 {
     TemporaryProgramDirectory dir;
+    RecordingSoundPlayer sound;
+    RecordingMessages messages;
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
+    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
     EXPECT_TRUE(page.PrintReadme().empty());
     dir.makeDirectory(common::kReadmeFile);
     EXPECT_TRUE(page.PrintReadme().empty());
@@ -172,9 +178,11 @@ TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
 {
     ASSERT_EQ(pages::kReadmePlaceableLines, 129);
     TemporaryProgramDirectory dir;
+    RecordingSoundPlayer sound;
+    RecordingMessages messages;
     dir.write(common::kReadmeFile, numberedLines(200));
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
+    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
     const auto prints = page.PrintReadme();
     expectPrints(prints, numberedTexts(129));
     EXPECT_EQ(prints.back().topLeftTwips.y(), 32600);
@@ -206,9 +214,11 @@ TEST(ReadmeFile, ALongLineIsReadToItsEndAndTheLinesAfterItShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryProgramDirectory dir;
+        RecordingSoundPlayer sound;
+        RecordingMessages messages;
         dir.write(common::kReadmeFile, c.bytes);
         const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-        pages::UseFrm page(shared);
+        pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
         expectPrints(page.PrintReadme(), c.texts);
     }
 }
@@ -356,10 +366,12 @@ TEST(ReadmeLines, EncodingAndCutsAtTheEdges)
 TEST(UseFrmPaint, EveryPaintReadsTheFileAnew)
 {
     TemporaryProgramDirectory dir;
+    RecordingSoundPlayer sound;
+    RecordingMessages messages;
     dir.write(common::kReadmeFile, "使用说明使用说明\r\n本课件的使用说明");
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
-    page.loadWindow();
+    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    page.load();
     QWidget* inside = page.form().surface();
 
     // Counts the pixels of about a colour inside a rectangle of the page.
@@ -398,9 +410,11 @@ TEST(UseFrmPaint, EveryLineEndAndEncodingPaintsTheSamePage)
 {
     const QString text = QStringLiteral("使用说明\n第一行\n第二行\n");
     TemporaryProgramDirectory dir;
+    RecordingSoundPlayer sound;
+    RecordingMessages messages;
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
-    page.loadWindow();
+    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    page.load();
     QWidget* inside = page.form().surface();
 
     const QImage blank = inside->grab().toImage();

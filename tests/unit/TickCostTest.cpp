@@ -64,25 +64,21 @@ void operator delete[](void* block, std::size_t) noexcept
 #endif
 
 using namespace qelmora;
-using qelmora::testing::RecordingSoundPlayer;
-using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
 constexpr int kRunTicks = 155;
 
-class TickCostTest : public ::testing::Test {
+class TickCostTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
     TickCostTest()
     {
         dir.copySample(common::kBackgroundFile);
-        page.open();
+        page.load();
     }
     platform::Form& form() { return page.window().form(); }
 
-    TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
     common::SharedPictures shared;
-    scene::PlayFrm page{shared};
+    scene::PlayFrm page{context(), shared};
 };
 
 // Counts paint events of the page's frame and of its inside.

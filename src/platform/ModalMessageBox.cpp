@@ -1,0 +1,15 @@
+#include "platform/ModalMessageBox.h"
+
+#include <QMessageBox>
+
+namespace qelmora::platform {
+
+void ModalMessageBox::present(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace qelmora::platform
