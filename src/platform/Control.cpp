@@ -72,7 +72,7 @@ void Control::setMousePointerPicture(PictureRef picture)
 {
     // Given again at every move over some controls: the same picture keeps
     // the cursor it has.
-    if (picture == pointerPicture_)
+    if (pictureHandle(picture) == pictureHandle(pointerPicture_))
         return;
     pointerPicture_ = std::move(picture);
     showPointerPicture(*this, pointerPicture_);

@@ -7,7 +7,7 @@ namespace qelmora::scene {
 
 using platform::RasterOp;
 
-SpriteRun ClassChuan::Run(SceneCanvas& canvas, const platform::Int16& stepX, const platform::Int16& stepY)
+SpriteRun ClassChuan::Run(SceneCanvas& canvas, platform::Int16 stepX, platform::Int16 stepY)
 {
     if (BlnStop() == platform::kFalse) {
         const auto x = platform::checkedAdd(iChuanNewX(), stepX);

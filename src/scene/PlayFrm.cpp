@@ -18,9 +18,7 @@
 namespace qelmora::scene {
 
 using platform::CommandButton;
-using platform::kFalse;
 using platform::kTrue;
-using platform::toFlag;
 
 PlayFrm::PlayFrm(const platform::PageContext& context, const common::SharedPictures& shared)
     : Page(context)
@@ -139,9 +137,10 @@ void PlayFrm::Cmdplay_Click()
 {
     common::PlayClickSound(context());
     PlayWindow& w = *window_;
-    const auto resume = static_cast<platform::Flag>(toFlag(toFlag(w.CmdStop().isEnabled()) == kTrue)
-                                & toFlag(toFlag(w.CmdPause().isEnabled()) == kFalse));
-    if (resume != kFalse) {
+    // The design's test, (CmdStop.Enabled = True) And (CmdPause.Enabled =
+    // False), holds in the paused state alone.
+    const bool resume = w.CmdStop().isEnabled() && !w.CmdPause().isEnabled();
+    if (resume) {
         w.Timer1().setEnabled(true);
         w.CmdPause().setEnabled(true);
         return;

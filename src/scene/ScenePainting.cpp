@@ -44,7 +44,7 @@ QRgb bandColor(int red, int green, int blue)
 }
 } // namespace
 
-void DrawSky(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, const Int16& iBlueStep)
+void DrawSky(SceneCanvas& canvas, Int16 iRedStep, Int16 iGreen, Int16 iBlueStep)
 {
     QImage& page = canvas.page;
     if (page.format() != QImage::Format_RGB32)
@@ -69,7 +69,7 @@ void DrawSky(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, co
     }
 }
 
-void DrawPic(SceneCanvas& canvas, const Int16& x, const Int16& y, const PictureBox& box)
+void DrawPic(SceneCanvas& canvas, Int16 x, Int16 y, const PictureBox& box)
 {
     platform::blockCopy(canvas.page, x, y, box.width(), box.height(), box.bitmap(), 0, 0, RasterOp::SourceCopy);
 }
@@ -80,7 +80,7 @@ void DrawHehua(SceneCanvas& canvas)
         DrawPic(canvas, place.x, place.y, canvas.pictures.PicHehua(place.picture));
 }
 
-void DrawSun(SceneCanvas& canvas, Int16& iSunX, Int16& iSunY, const Int16& iCut)
+void DrawSun(SceneCanvas& canvas, Int16& iSunX, Int16& iSunY, Int16 iCut)
 {
     iSunX = static_cast<Int16>(iSunX + 1);
     iSunY = static_cast<Int16>(iSunY + 1);
@@ -105,7 +105,7 @@ void PrintPoem(SceneCanvas& canvas)
     }
 }
 
-void ShowPoem(SceneCanvas& canvas, const Int16& iLastLine)
+void ShowPoem(SceneCanvas& canvas, Int16 iLastLine)
 {
     const int rows = std::min((iLastLine + 1) * kPoemLineRows, ScenePictures::kTextHeight);
     if (rows <= 0)
@@ -116,7 +116,7 @@ void ShowPoem(SceneCanvas& canvas, const Int16& iLastLine)
                         canvas.pictures.Pictext(1).bitmap(), 0, 0, RasterOp::SourcePaint);
 }
 
-void DrawScene(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, const Int16& iBlueStep)
+void DrawScene(SceneCanvas& canvas, Int16 iRedStep, Int16 iGreen, Int16 iBlueStep)
 {
     DrawSky(canvas, iRedStep, iGreen, iBlueStep);
     const PictureBox& ting = canvas.pictures.Picting();
