@@ -10,8 +10,8 @@ namespace qelmora::pages {
 LessonPageFrame::LessonPageFrame(const platform::PageContext& context, const common::SharedPictures& shared,
                                  QPoint imgexitPlaceTwips)
     : Page(context)
-    , shared_(shared)
     , imgexitPlaceTwips_(imgexitPlaceTwips)
+    , blnImgexit_(shared.Imgexit(), shared.ImgMouse())
 {
 }
 
@@ -32,25 +32,17 @@ void LessonPageFrame::Load()
 {
     common::CenterOnScreen(form(), context().screen);
     common::LoadBackground(form(), context().dataFiles);
-    imgexit_->setPicture(shared_.Imgexit()[0]);
-    blnImgexit_ = platform::kTrue;
+    blnImgexit_.load(*imgexit_);
 }
 
 void LessonPageFrame::Form_MouseMove()
 {
-    if (blnImgexit_ == platform::kFalse) {
-        imgexit_->setPicture(shared_.Imgexit()[0]);
-        blnImgexit_ = platform::kTrue;
-    }
+    blnImgexit_.pageMouseMove(*imgexit_);
 }
 
 void LessonPageFrame::Imgexit_MouseMove()
 {
-    if (blnImgexit_ == platform::kTrue) {
-        imgexit_->setPicture(shared_.Imgexit()[1]);
-        blnImgexit_ = platform::kFalse;
-    }
-    imgexit_->setMousePointerPicture(shared_.ImgMouse());
+    blnImgexit_.imageMouseMove(*imgexit_);
 }
 
 void LessonPageFrame::Imgexit_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HoverFlag.h"
 #include "platform/Int16.h"
 #include "platform/Page.h"
 
@@ -33,7 +34,7 @@ public:
 
     // Valid while the page is loaded.
     platform::Image& Imgexit() const { return *imgexit_; }
-    platform::Flag BlnImgexit() const { return blnImgexit_; }
+    platform::Flag BlnImgexit() const { return blnImgexit_.value(); }
 
 protected:
     LessonPageFrame(const platform::PageContext& context, const common::SharedPictures& shared,
@@ -42,15 +43,12 @@ protected:
     // Makes the page's own controls on the inside of its new window.
     virtual void createLessonControls(QWidget* inside) = 0;
 
-    const common::SharedPictures& shared() const { return shared_; }
-
 private:
     void createControls(platform::Form& form) final;
 
-    const common::SharedPictures& shared_;
     QPoint imgexitPlaceTwips_;
     platform::Image* imgexit_ = nullptr;
-    platform::Flag blnImgexit_ = platform::kFalse;
+    common::HoverFlag blnImgexit_;
 };
 
 } // namespace qelmora::pages

@@ -47,6 +47,7 @@ const std::array<QString, SikaoFrm::kThinkLabels>& thinkCaptions()
 
 SikaoFrm::SikaoFrm(const platform::PageContext& context, const common::SharedPictures& shared)
     : LessonPageFrame(context, shared, QPoint(5160, 5880))
+    , blnImgview_(shared.Imgview(), shared.ImgMouse())
 {
 }
 
@@ -75,8 +76,7 @@ void SikaoFrm::createLessonControls(QWidget* inside)
 void SikaoFrm::Load()
 {
     LessonPageFrame::Load();
-    imgview_->setPicture(shared().Imgview()[0]);
-    blnImgview_ = platform::kTrue;
+    blnImgview_.load(*imgview_);
     SetQuestions();
 }
 
@@ -92,20 +92,13 @@ void SikaoFrm::SetQuestions()
 
 void SikaoFrm::Form_MouseMove()
 {
-    if (blnImgview_ == platform::kFalse) {
-        imgview_->setPicture(shared().Imgview()[0]);
-        blnImgview_ = platform::kTrue;
-    }
+    blnImgview_.pageMouseMove(*imgview_);
     LessonPageFrame::Form_MouseMove();
 }
 
 void SikaoFrm::Imgview_MouseMove()
 {
-    if (blnImgview_ == platform::kTrue) {
-        imgview_->setPicture(shared().Imgview()[1]);
-        blnImgview_ = platform::kFalse;
-    }
-    imgview_->setMousePointerPicture(shared().ImgMouse());
+    blnImgview_.imageMouseMove(*imgview_);
 }
 
 void SikaoFrm::Imgview_Click()

@@ -29,7 +29,7 @@ public:
     void SetQuestions();
     void ShowAnswers();
 
-    platform::Flag BlnImgview() const { return blnImgview_; }
+    platform::Flag BlnImgview() const { return blnImgview_.value(); }
     // Valid while the page is loaded. Questions at the even indexes, the
     // answer to each at the next odd one.
     platform::Label& lblthink(int index) const { return *lblthink_.at(index); }
@@ -39,7 +39,7 @@ protected:
     void createLessonControls(QWidget* inside) override;
 
 private:
-    platform::Flag blnImgview_ = platform::kFalse;
+    common::HoverFlag blnImgview_;
     std::array<platform::Label*, kThinkLabels> lblthink_{};
     platform::Image* imgview_ = nullptr;
 };

@@ -8,17 +8,8 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace qelmora::pages {
-
-namespace {
-QPointF twipsToPixels(QPoint twips)
-{
-    auto px = [](int value) { return std::round(value / double(platform::kTwipsPerPixel)); };
-    return QPointF(px(twips.x()), px(twips.y()));
-}
-} // namespace
 
 UseFrm::UseFrm(const platform::PageContext& context, const common::SharedPictures& shared)
     : LessonPageFrame(context, shared, QPoint(4320, 6600))
@@ -37,7 +28,8 @@ void UseFrm::Paint(QPainter& painter) const
     // page, taking each at least one pixel wide. Laying out text that never
     // shows could take seconds for a long file in many scripts.
     for (const ReadmePrint& print : PrintReadme()) {
-        const QPointF topLeft = twipsToPixels(print.topLeftTwips);
+        const QPointF topLeft(platform::twipsToPixels(print.topLeftTwips.x()),
+                              platform::twipsToPixels(print.topLeftTwips.y()));
         if (topLeft.y() >= platform::Form::kInsideHeight)
             continue;
         const auto room = static_cast<qsizetype>(platform::Form::kInsideWidth - topLeft.x());

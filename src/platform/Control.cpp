@@ -3,7 +3,6 @@
 #include "platform/Units.h"
 
 #include <QMouseEvent>
-#include <cmath>
 
 namespace qelmora::platform {
 
@@ -38,8 +37,7 @@ private:
 
 QRect twipsToPixelRect(int left, int top, int width, int height)
 {
-    auto px = [](int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); };
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void takeMouseMoves(QWidget& control)

@@ -11,9 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QShowEvent>
-#include <cmath>
 
 namespace qelmora::platform {
 
@@ -74,22 +72,19 @@ void Form::setPicture(PictureRef picture)
 
 float Form::widthTwips() const
 {
-    return static_cast<float>(width() * kTwipsPerPixel);
+    return static_cast<float>(pixelsToTwips(width()));
 }
 
 float Form::heightTwips() const
 {
-    return static_cast<float>(height() * kTwipsPerPixel);
+    return static_cast<float>(pixelsToTwips(height()));
 }
 
 void Form::moveTwips(float left, float top)
 {
     leftTwips_ = left;
     topTwips_ = top;
-    // Halves go up, on either side of the desktop's origin, so that a page
-    // sits alike on every screen.
-    const auto pixel = [](float twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5f)); };
-    move(pixel(left), pixel(top));
+    move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void Form::setPersistentBackBuffer(bool enabled)
