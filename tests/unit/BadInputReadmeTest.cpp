@@ -3,6 +3,7 @@
 // prints what it can within a bounded amount of reading and drawing, answers
 // its return image, and holds no file open after a paint.
 
+#include "InstructionsPageSupport.h"
 #include "LessonTestSupport.h"
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
@@ -55,10 +56,8 @@ QByteArray repeatedLines(int count, const QByteArray& line)
 // page that still closes through its return image.
 std::vector<pages::ReadmePrint> openPaintAndClose(const TemporaryProgramDirectory& dir, const std::string& what)
 {
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
-    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     const int filesBefore = openFileCount();
     page.load();
     page.form().show();
@@ -277,10 +276,8 @@ QByteArray fullPage(qsizetype lineChars, int lines)
 TEST(BadReadme, APaintDrawsOnlyWhatCanShow)
 {
     TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     dir.write(common::kReadmeFile, fullPage(pages::kMaxReadmeLineChars, pages::kReadmePlaceableLines));
     ASSERT_EQ(page.PrintReadme().size(), static_cast<size_t>(pages::kReadmePlaceableLines));
 

@@ -1,3 +1,4 @@
+#include "InstructionsPageSupport.h"
 #include "LessonTestSupport.h"
 #include "common/DataFileNames.h"
 #include "pages/ReadmeFile.h"
@@ -16,8 +17,6 @@
 
 using namespace qelmora;
 using pages::ReadmeBytesEnd;
-using qelmora::testing::RecordingMessages;
-using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
@@ -144,11 +143,9 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryProgramDirectory dir;
-        RecordingSoundPlayer sound;
-        RecordingMessages messages;
         dir.write(common::kReadmeFile, c.bytes);
-        const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-        pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+        qelmora::testing::InstructionsPageOn instructions(dir);
+        pages::UseFrm& page = instructions.page;
         const int filesOpen = openFileCount();
         expectPrints(page.PrintReadme(), c.texts);
         EXPECT_EQ(openFileCount(), filesOpen) << "the file is closed within the paint";
@@ -158,10 +155,8 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
 TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
 {
     TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     EXPECT_TRUE(page.PrintReadme().empty());
     dir.makeDirectory(common::kReadmeFile);
     EXPECT_TRUE(page.PrintReadme().empty());
@@ -178,11 +173,9 @@ TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
 {
     ASSERT_EQ(pages::kReadmePlaceableLines, 129);
     TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
     dir.write(common::kReadmeFile, numberedLines(200));
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     const auto prints = page.PrintReadme();
     expectPrints(prints, numberedTexts(129));
     EXPECT_EQ(prints.back().topLeftTwips.y(), 32600);
@@ -214,11 +207,9 @@ TEST(ReadmeFile, ALongLineIsReadToItsEndAndTheLinesAfterItShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryProgramDirectory dir;
-        RecordingSoundPlayer sound;
-        RecordingMessages messages;
         dir.write(common::kReadmeFile, c.bytes);
-        const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-        pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+        qelmora::testing::InstructionsPageOn instructions(dir);
+        pages::UseFrm& page = instructions.page;
         expectPrints(page.PrintReadme(), c.texts);
     }
 }
@@ -366,11 +357,9 @@ TEST(ReadmeLines, EncodingAndCutsAtTheEdges)
 TEST(UseFrmPaint, EveryPaintReadsTheFileAnew)
 {
     TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
     dir.write(common::kReadmeFile, "使用说明使用说明\r\n本课件的使用说明");
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     page.load();
     QWidget* inside = page.form().surface();
 
@@ -410,10 +399,8 @@ TEST(UseFrmPaint, EveryLineEndAndEncodingPaintsTheSamePage)
 {
     const QString text = QStringLiteral("使用说明\n第一行\n第二行\n");
     TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(qelmora::testing::pageContext(sound, messages, dir), shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     page.load();
     QWidget* inside = page.form().surface();
 
