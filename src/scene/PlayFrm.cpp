@@ -28,19 +28,19 @@ PlayFrm::PlayFrm(const platform::PageContext& context, const common::SharedPictu
 
 void PlayFrm::createControls(platform::Form& form)
 {
-    PlayWindow& w = window_.emplace(form);
+    PlayWindow& controls = window_.emplace(form);
 
-    QObject::connect(&w.Cmdplay(), &CommandButton::mouseMoved, &form, [this] { Cmdplay_MouseMove(); });
-    QObject::connect(&w.CmdPause(), &CommandButton::mouseMoved, &form, [this] { CmdPause_MouseMove(); });
-    QObject::connect(&w.CmdStop(), &CommandButton::mouseMoved, &form, [this] { CmdStop_MouseMove(); });
-    QObject::connect(&w.CmdExit(), &CommandButton::mouseMoved, &form, [this] { CmdExit_MouseMove(); });
+    QObject::connect(&controls.Cmdplay(), &CommandButton::mouseMoved, &form, [this] { Cmdplay_MouseMove(); });
+    QObject::connect(&controls.CmdPause(), &CommandButton::mouseMoved, &form, [this] { CmdPause_MouseMove(); });
+    QObject::connect(&controls.CmdStop(), &CommandButton::mouseMoved, &form, [this] { CmdStop_MouseMove(); });
+    QObject::connect(&controls.CmdExit(), &CommandButton::mouseMoved, &form, [this] { CmdExit_MouseMove(); });
     QObject::connect(&form, &platform::Form::mouseMoved, &form, [this] { Form_MouseMove(); });
 
-    QObject::connect(&w.Cmdplay(), &CommandButton::clicked, &form, [this] { Cmdplay_Click(); });
-    QObject::connect(&w.CmdPause(), &CommandButton::clicked, &form, [this] { CmdPause_Click(); });
-    QObject::connect(&w.CmdStop(), &CommandButton::clicked, &form, [this] { CmdStop_Click(); });
-    QObject::connect(&w.CmdExit(), &CommandButton::clicked, &form, [this] { CmdExit_Click(); });
-    QObject::connect(&w.Timer1(), &platform::Timer::tick, &form, [this] { Timer1_Timer(); });
+    QObject::connect(&controls.Cmdplay(), &CommandButton::clicked, &form, [this] { Cmdplay_Click(); });
+    QObject::connect(&controls.CmdPause(), &CommandButton::clicked, &form, [this] { CmdPause_Click(); });
+    QObject::connect(&controls.CmdStop(), &CommandButton::clicked, &form, [this] { CmdStop_Click(); });
+    QObject::connect(&controls.CmdExit(), &CommandButton::clicked, &form, [this] { CmdExit_Click(); });
+    QObject::connect(&controls.Timer1(), &platform::Timer::tick, &form, [this] { Timer1_Timer(); });
 }
 
 void PlayFrm::releaseControls()
@@ -77,7 +77,7 @@ CommandButton& PlayFrm::button(Button which) const
     return window_->CmdExit();
 }
 
-const common::HoverPicturePair& PlayFrm::pair(Button which) const
+const common::HoverPicturePair& PlayFrm::hoverPair(Button which) const
 {
     switch (which) {
     case Button::Play:
@@ -92,65 +92,65 @@ const common::HoverPicturePair& PlayFrm::pair(Button which) const
     return window_->ImageExit();
 }
 
-void PlayFrm::hoverButton(Button which)
+void PlayFrm::buttonMouseMove(Button which)
 {
     // A button is highlighted only when it shows the very normal picture;
     // one that shows none yet keeps showing none.
     CommandButton& hovered = button(which);
-    const std::int32_t normal = platform::pictureHandle(pair(which).normal);
+    const std::int32_t normal = platform::pictureHandle(hoverPair(which).normal);
     if (normal != 0 && platform::pictureHandle(hovered.picture()) == normal)
-        hovered.setPicture(pair(which).highlighted);
+        hovered.setPicture(hoverPair(which).highlighted);
 
     for (Button other : {Button::Play, Button::Pause, Button::Stop, Button::Exit}) {
         if (other != which)
-            button(other).setPicture(pair(other).normal);
+            button(other).setPicture(hoverPair(other).normal);
     }
 }
 
 void PlayFrm::Cmdplay_MouseMove()
 {
-    hoverButton(Button::Play);
+    buttonMouseMove(Button::Play);
 }
 
 void PlayFrm::CmdPause_MouseMove()
 {
-    hoverButton(Button::Pause);
+    buttonMouseMove(Button::Pause);
 }
 
 void PlayFrm::CmdStop_MouseMove()
 {
-    hoverButton(Button::Stop);
+    buttonMouseMove(Button::Stop);
 }
 
 void PlayFrm::CmdExit_MouseMove()
 {
-    hoverButton(Button::Exit);
+    buttonMouseMove(Button::Exit);
 }
 
 void PlayFrm::Form_MouseMove()
 {
     for (Button which : {Button::Play, Button::Stop, Button::Pause, Button::Exit})
-        button(which).setPicture(pair(which).normal);
+        button(which).setPicture(hoverPair(which).normal);
 }
 
 void PlayFrm::Cmdplay_Click()
 {
     common::PlayClickSound(context());
-    PlayWindow& w = *window_;
+    PlayWindow& controls = *window_;
     // The design's test, (CmdStop.Enabled = True) And (CmdPause.Enabled =
     // False), holds in the paused state alone.
-    const bool resume = w.CmdStop().isEnabled() && !w.CmdPause().isEnabled();
+    const bool resume = controls.CmdStop().isEnabled() && !controls.CmdPause().isEnabled();
     if (resume) {
-        w.Timer1().setEnabled(true);
-        w.CmdPause().setEnabled(true);
+        controls.Timer1().setEnabled(true);
+        controls.CmdPause().setEnabled(true);
         return;
     }
     InitPlay();
     const QString playSound = context().dataFiles.filePath(common::kPlaySoundFile);
     if (platform::fileExists(playSound))
         context().sound.playAsync(playSound);
-    w.CmdPause().setEnabled(true);
-    w.CmdStop().setEnabled(true);
+    controls.CmdPause().setEnabled(true);
+    controls.CmdStop().setEnabled(true);
 }
 
 void PlayFrm::CmdPause_Click()

@@ -52,8 +52,8 @@ private:
     void createControls(platform::Form& form) override;
     void releaseControls() override;
     platform::CommandButton& button(Button which) const;
-    const common::HoverPicturePair& pair(Button which) const;
-    void hoverButton(Button which);
+    const common::HoverPicturePair& hoverPair(Button which) const;
+    void buttonMouseMove(Button which);
     void endRun();
 
     const common::SharedPictures& shared_;

@@ -31,8 +31,8 @@ using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
-constexpr QRgb kBackColour = 0x008000u;
-constexpr QRgb kPictureColour = 0x3c64c8u;
+constexpr QRgb kBackColor = 0x008000u;
+constexpr QRgb kPictureColor = 0x3c64c8u;
 
 QByteArray encoded(const QImage& image, const char* format = "BMP")
 {
@@ -46,7 +46,7 @@ QByteArray encoded(const QImage& image, const char* format = "BMP")
 QByteArray plainBmp(int width, int height, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kPictureColour);
+    image.fill(kPictureColor);
     return encoded(format == QImage::Format_RGB32 ? image : image.convertToFormat(format));
 }
 
@@ -113,12 +113,12 @@ void expectPictureAtOwnSize(const QImage& inside, int width, int height, const s
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
             continue;
         const bool onPicture = p.x() < width && p.y() < height;
-        EXPECT_EQ(rgb(inside, p.x(), p.y()), onPicture ? kPictureColour : kBackColour)
+        EXPECT_EQ(rgb(inside, p.x(), p.y()), onPicture ? kPictureColor : kBackColor)
             << what << " at (" << p.x() << ", " << p.y() << ")";
     }
 }
 
-void expectBackColourOnly(const QImage& inside, const std::string& what)
+void expectBackColorOnly(const QImage& inside, const std::string& what)
 {
     expectPictureAtOwnSize(inside, 0, 0, what);
 }
@@ -156,7 +156,7 @@ TEST(GreenBmpSizes, AnySizeShowsAtItsOwnSizeClippedByThePage)
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColour)
+TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColor)
 {
     struct Case { const char* what; std::function<void(const TemporaryProgramDirectory&)> prepare; };
     const Case cases[] = {
@@ -201,7 +201,7 @@ TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColour)
         page.setPicture(platform::Picture::fromImage(QImage(5, 5, QImage::Format_RGB32)));
         common::LoadBackground(page, dir.directory());
         EXPECT_FALSE(page.picture()) << c.what;
-        expectBackColourOnly(pageInside(page), c.what);
+        expectBackColorOnly(pageInside(page), c.what);
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -289,7 +289,7 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
 // Regression: the BMP reader leaves the pixels that a file does not give as
 // it found them in memory, so a run-length bitmap that skips pixels, or ends
 // early as it may, showed leftover heap bytes. They are colour 0 now.
-TEST(GreenBmpPixels, PixelsTheFileDoesNotGiveAreColourZero)
+TEST(GreenBmpPixels, PixelsTheFileDoesNotGiveAreColorZero)
 {
     struct Case { const char* what; QByteArray runs; };
     const Case cases[] = {

@@ -93,7 +93,7 @@ TEST(LoadBackground, UsesGreenBmpAtItsOwnSize)
     EXPECT_EQ(page.backBuffer().pixel(0, 30) & 0xffffffu, 0x008000u);
 }
 
-TEST(LoadBackground, UnreadableFilesLeaveTheBackColour)
+TEST(LoadBackground, UnreadableFilesLeaveTheBackColor)
 {
     const QByteArray validBmp = qelmora::testing::solidBmp(20, 20, qRgb(1, 2, 3));
     struct Case { const char* name; std::function<void(TemporaryProgramDirectory&)> prepare; };

@@ -97,7 +97,7 @@ QStringList numberedTexts(int count)
 }
 } // namespace
 
-TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
+TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColorsAndPlaces)
 {
     struct Case {
         const char* name;
