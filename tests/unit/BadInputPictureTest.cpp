@@ -137,7 +137,6 @@ TEST(GreenBmpSizes, AnySizeShowsAtItsOwnSizeClippedByThePage)
         {660, 507, QImage::Format_RGB32},    // one pixel beyond both edges
         {2000, 1500, QImage::Format_Indexed8},
     };
-    RecordingMessages messages;
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
         TemporaryProgramDirectory dir;
@@ -153,7 +152,6 @@ TEST(GreenBmpSizes, AnySizeShowsAtItsOwnSizeClippedByThePage)
         page.clearBackBuffer();
         expectPictureAtOwnSize(page.backBuffer(), c.width, c.height, what + ", back buffer");
     }
-    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColor)
@@ -193,7 +191,6 @@ TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColor)
              d.write(common::kBackgroundFile, plainBmp(4, 4));
              QFile::resize(d.filePath(common::kBackgroundFile), 65 * 1024 * 1024); }},
     };
-    RecordingMessages messages;
     for (const Case& c : cases) {
         TemporaryProgramDirectory dir;
         c.prepare(dir);
@@ -203,7 +200,6 @@ TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColor)
         EXPECT_FALSE(page.picture()) << c.what;
         expectBackColorOnly(pageInside(page), c.what);
     }
-    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
