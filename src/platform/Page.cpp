@@ -1,5 +1,7 @@
 #include "platform/Page.h"
 
+#include "platform/FocusReturn.h"
+
 #include <QEventLoop>
 
 namespace qelmora::platform {
@@ -44,6 +46,7 @@ void Page::openModal()
 
 void Page::showModal()
 {
+    const FocusReturn focusReturn;
     QEventLoop wait;
     connect(this, &Page::unloaded, &wait, &QEventLoop::quit);
     openModal();
