@@ -1,11 +1,10 @@
 #include "BenchPage.h"
 
-#include "scene/ScenePainting.h"
-
-#include "platform/DataFiles.h"
+#include "platform/DataDirectory.h"
 #include "platform/Form.h"
 #include "scene/PlayWindow.h"
 #include "scene/SceneCanvas.h"
+#include "scene/ScenePainting.h"
 
 #include <memory>
 
@@ -27,15 +26,14 @@ void releaseSharedBenchPage()
     shared.reset();
 }
 
-void useBuiltDataFiles()
+platform::PageContext BenchContext::context()
 {
-    platform::setProgramDirectoryForTesting(QStringLiteral(QELMORA_DATA_DIR));
+    return {sound_, messages_, testing::primaryScreen(), platform::DataDirectory(QStringLiteral(QELMORA_DATA_DIR))};
 }
 
 BenchPage::BenchPage()
 {
-    useBuiltDataFiles();
-    page_.open();
+    page_.load();
     page_.Cmdplay_Click();
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 
 #include "common/SharedPictures.h"
-#include "platform/SoundPlayer.h"
+#include "platform/PageContext.h"
 #include "scene/PlayFrm.h"
 #include "scene/SceneTimeline.h"
+#include "support/TestDoubles.h"
 
 #include <QImage>
 
 namespace qelmora::bench {
 
-// Plays nothing: the benchmarks measure the picture, not the sound.
-class SilentSoundPlayer final : public platform::SoundPlayer {
+// What the benchmarks' pages stand on: the program's data files (green.bmp
+// and the sounds) as the build places them, sounds and message boxes
+// recorded rather than played or shown (the benchmarks measure the picture,
+// not the sound), the primary screen.
+class BenchContext {
 public:
-    SilentSoundPlayer() { platform::setSoundPlayer(this); }
-    ~SilentSoundPlayer() override { platform::setSoundPlayer(nullptr); }
-    void playAsync(const QString&) override {}
-};
+    platform::PageContext context();
 
-// The program's data files (green.bmp and the sounds) as the build places them.
-void useBuiltDataFiles();
+private:
+    testing::RecordingSoundPlayer sound_;
+    testing::RecordingMessages messages_;
+};
 
 // The animation page opened on the pictures the program carries and the
 // built green.bmp, not shown, with a run started anew.
@@ -37,9 +40,9 @@ public:
     void composeFrame();
 
 private:
-    SilentSoundPlayer sound_;
+    BenchContext context_;
     common::SharedPictures shared_;
-    scene::PlayFrm page_{shared_};
+    scene::PlayFrm page_{context_.context(), shared_};
 };
 
 // One page for all benchmarks, made at first use; released before the

@@ -30,7 +30,7 @@ std::size_t visibleBytes(int x, int y, int width, int height)
 
 } // namespace
 
-std::size_t frameBytesWritten(scene::SceneTimeline& timeline, const scene::ScenePictures& pictures)
+std::size_t frameBytesWritten(const scene::SceneTimeline& timeline, const scene::ScenePictures& pictures)
 {
     const int frame = timeline.iFrame() - 1;
 

@@ -14,8 +14,7 @@ namespace qelmora::bench {
 // the sky's rows 0 to 255, the pavilion and the lotus, and both copies of
 // every masked figure, each clipped to the page. Read from the timeline
 // just after the frame has been drawn, when the figures stand where they
-// were drawn (non-const only because the timeline makes its figures at
-// their first use).
-std::size_t frameBytesWritten(scene::SceneTimeline& timeline, const scene::ScenePictures& pictures);
+// were drawn.
+std::size_t frameBytesWritten(const scene::SceneTimeline& timeline, const scene::ScenePictures& pictures);
 
 } // namespace qelmora::bench

@@ -9,14 +9,13 @@
 #include "pages/ReadmeLineReader.h"
 #include "pages/ReadmeLayout.h"
 #include "pages/UseFrm.h"
-#include "platform/DataFiles.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
+#include "support/TestDoubles.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -106,21 +105,21 @@ QByteArray longLines(const QByteArray& unit, const QByteArray& lineEnd)
 }
 
 // Puts readme.txt into a temporary program directory for one benchmark,
-// made sparse up to `size` bytes when that is more than its bytes.
+// made sparse up to `size` bytes when that is more than its bytes; the
+// page's context reads it there.
 class ReadmeInPlace {
 public:
     explicit ReadmeInPlace(const QByteArray& readme, qint64 size = 0)
     {
-        platform::setProgramDirectoryForTesting(dir_.path());
-        QFile file(platform::dataFilePath(common::kReadmeFile));
+        QFile file(test_.dir.filePath(common::kReadmeFile));
         written_ = file.open(QIODevice::WriteOnly) && file.write(readme) == readme.size()
                    && (size <= readme.size() || file.resize(size));
     }
-    ~ReadmeInPlace() { platform::setProgramDirectoryForTesting({}); }
     bool written() const { return written_; }
+    platform::PageContext context() { return test_.context(); }
 
 private:
-    QTemporaryDir dir_;
+    testing::TestContext test_;
     bool written_ = false;
 };
 
@@ -134,12 +133,12 @@ const common::SharedPictures& sharedPictures()
 // One paint: the file read anew and its lines drawn onto the page's inside.
 void paintInstructionsPage(benchmark::State& state, const QByteArray& readme, qint64 size = 0)
 {
-    const ReadmeInPlace file(readme, size);
+    ReadmeInPlace file(readme, size);
     if (!file.written()) {
         state.SkipWithError("cannot write readme.txt");
         return;
     }
-    pages::UseFrm page(sharedPictures());
+    pages::UseFrm page(file.context(), sharedPictures());
     QImage inside(platform::Form::kInsideWidth, platform::Form::kInsideHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         inside.fill(Qt::darkGreen);
@@ -154,12 +153,12 @@ void paintInstructionsPage(benchmark::State& state, const QByteArray& readme, qi
 // The reading and decoding part of a paint alone.
 void readInstructions(benchmark::State& state, const QByteArray& readme)
 {
-    const ReadmeInPlace file(readme);
+    ReadmeInPlace file(readme);
     if (!file.written()) {
         state.SkipWithError("cannot write readme.txt");
         return;
     }
-    pages::UseFrm page(sharedPictures());
+    pages::UseFrm page(file.context(), sharedPictures());
     for (auto _ : state)
         benchmark::DoNotOptimize(page.PrintReadme());
 }

@@ -27,14 +27,13 @@ constexpr int kRunTicks = 155;
 // pays for what the process sets up once (fonts, resources).
 void BM_StartupToFirstFrame(benchmark::State& state)
 {
-    useBuiltDataFiles();
-    SilentSoundPlayer sound;
+    BenchContext context;
     for (auto _ : state) {
-        app::Lesson lesson;
+        app::Lesson lesson(context.context());
         lesson.start();
         QCoreApplication::processEvents();
-        scene::PlayFrm page(lesson.startPage().sharedPictures());
-        page.open();
+        scene::PlayFrm page(context.context(), lesson.startPage().sharedPictures());
+        page.load();
         page.Cmdplay_Click();
         page.Timer1_Timer();
         benchmark::DoNotOptimize(page.window().form().backBuffer().constBits());

@@ -11,55 +11,51 @@
 
 namespace qelmora::app {
 
-namespace {
-// A page object is made at its first showing and kept for the run.
-template <typename Page>
-Page& pageObject(std::unique_ptr<Page>& page, const common::SharedPictures& shared)
+Lesson::Lesson(const platform::PageContext& context)
+    : context_(context)
+    , startFrm_(context, *this)
 {
-    if (!page)
-        page = std::make_unique<Page>(shared);
-    return *page;
-}
-} // namespace
-
-Lesson::Lesson()
-    : startFrm_(*this)
-{
+    const common::SharedPictures& shared = startFrm_.sharedPictures();
+    static_assert(static_cast<int>(MenuPage::PoetIntroduction) == 0 && static_cast<int>(MenuPage::Animation) == 1
+                  && static_cast<int>(MenuPage::Questions) == 2 && static_cast<int>(MenuPage::Summary) == 3
+                  && static_cast<int>(MenuPage::Instructions) == 4);
+    pages_ = {
+        std::make_unique<pages::SubFrm>(context, shared),
+        std::make_unique<scene::PlayFrm>(context, shared),
+        std::make_unique<pages::SikaoFrm>(context, shared),
+        std::make_unique<pages::XiaojieFrm>(context, shared),
+        std::make_unique<pages::UseFrm>(context, shared),
+    };
 }
 
 Lesson::~Lesson() = default;
 
 void Lesson::start()
 {
-    startFrm_.Load();
     startFrm_.show();
+}
+
+platform::Page& Lesson::page(MenuPage page)
+{
+    return *pages_.at(static_cast<std::size_t>(page));
 }
 
 void Lesson::showPage(MenuPage page)
 {
-    switch (page) {
-    case MenuPage::PoetIntroduction:
-        pageObject(subfrm_, startFrm_.sharedPictures()).Show();
-        break;
-    case MenuPage::Animation:
-        pageObject(playFrm_, startFrm_.sharedPictures()).showModal();
-        break;
-    case MenuPage::Questions:
-        pageObject(sikaoFrm_, startFrm_.sharedPictures()).Show();
-        break;
-    case MenuPage::Summary:
-        pageObject(xiaojiefrm_, startFrm_.sharedPictures()).Show();
-        break;
-    case MenuPage::Instructions:
-        pageObject(useFrm_, startFrm_.sharedPictures()).Show();
-        break;
-    }
+    this->page(page).showModal();
 }
 
 void Lesson::endProgram()
 {
+    // The start page's unloading below asks for the end once more.
+    if (ending_)
+        return;
+    ending_ = true;
     // The sound that the quit click has just started does not play on.
-    platform::soundPlayer().shutdown();
+    context_.sound.shutdown();
+    for (const std::unique_ptr<platform::Page>& page : pages_)
+        page->unload();
+    startFrm_.unload();
     QCoreApplication::exit(0);
 }
 

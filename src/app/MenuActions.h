@@ -10,6 +10,7 @@ enum class MenuPage {
     Summary = 3,
     Instructions = 4,
 };
+inline constexpr int kMenuPages = 5;
 
 // What the menu asks of the program around it.
 class MenuActions {

@@ -46,26 +46,23 @@ constexpr std::array<CreditDesign, 5> kCreditDesign{{
     {"程序设计：Ulvenor", 4320, 4560, 15.75},
     {"Brakmoor  2001年1月6日", 3360, 5880, 15.75},
     {"开发工具：C++ 与 Qt 6", 4320, 5160, 15.75},
-    {"Version 1.10", 1680, 6600, 10.5},
+    {"Version " QELMORA_VERSION, 1680, 6600, 10.5},
 }};
 } // namespace
 
-StartFrm::StartFrm(MenuActions& actions)
-    : actions_(actions)
+StartFrm::StartFrm(const platform::PageContext& context, MenuActions& actions)
+    : Page(context, platform::Form::Taskbar::Hidden)
+    , actions_(actions)
 {
-    createControls();
+    // The start page is never unloaded while the program runs: a close
+    // request that unloads it ends the program, as the quit entry does.
+    connect(this, &Page::unloaded, this, [this] { actions_.endProgram(); });
 }
 
-StartFrm::~StartFrm()
+void StartFrm::createControls(platform::Form& form)
 {
-    delete form_.data();
-}
-
-void StartFrm::createControls()
-{
-    form_ = new platform::Form(platform::Form::Taskbar::Hidden);
-    form_->setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
-    QWidget* inside = form_->surface();
+    form.setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
+    QWidget* inside = form.surface();
 
     shape1_ = new platform::Shape(inside, kMenuBlue, ColorValue::rgb(0, 0, 0), 2);
     shape1_->setPlaceTwips(240, 240, 1455, 3255);
@@ -115,21 +112,13 @@ void StartFrm::createControls()
     label2_->setForeColor(ColorValue::rgb(0, 192, 0));
     label2_->setCaption(QStringLiteral("衷心感谢您的使用诚恳接受您的批评"));
 
-    QObject::connect(form_, &platform::Form::mouseMoved, form_, [this] { Form_MouseMove(); });
-    // The start page is never unloaded while the program runs: a close
-    // request that unloads it ends the program, as the quit entry does.
-    QObject::connect(form_, &platform::Form::unloaded, form_, [this] { actions_.endProgram(); });
+    QObject::connect(&form, &platform::Form::mouseMoved, &form, [this] { Form_MouseMove(); });
 }
 
 void StartFrm::Load()
 {
-    common::CenterOnScreen(*form_);
-    common::LoadBackground(*form_);
-}
-
-void StartFrm::show()
-{
-    form_->show();
+    common::CenterOnScreen(form(), context().screen);
+    common::LoadBackground(form(), context().dataFiles);
 }
 
 void StartFrm::Form_MouseMove()
@@ -172,15 +161,15 @@ void StartFrm::ResetMenuHighlight()
     }
 }
 
-QString StartFrm::missingReadmeMessage()
+QString StartFrm::missingReadmeMessage() const
 {
-    return QStringLiteral("指定的文件") + platform::dataFilePath(common::kReadmeFile)
+    return QStringLiteral("指定的文件") + context().dataFiles.filePath(common::kReadmeFile)
          + QStringLiteral("没找到！请确定是否被删除。");
 }
 
 void StartFrm::Lblmeun_Click(platform::Int16 index)
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     switch (index) {
     case 0:
         actions_.showPage(MenuPage::PoetIntroduction);
@@ -195,10 +184,10 @@ void StartFrm::Lblmeun_Click(platform::Int16 index)
         actions_.showPage(MenuPage::Summary);
         break;
     case 4:
-        if (platform::fileExists(platform::dataFilePath(common::kReadmeFile)))
+        if (platform::fileExists(context().dataFiles.filePath(common::kReadmeFile)))
             actions_.showPage(MenuPage::Instructions);
         else
-            platform::showErrorMessage(missingReadmeMessage());
+            context().messages.showError(missingReadmeMessage());
         break;
     case 5:
         actions_.endProgram();

@@ -2,10 +2,9 @@
 
 #include "app/MenuActions.h"
 #include "common/SharedPictures.h"
-#include "platform/Form.h"
 #include "platform/Int16.h"
+#include "platform/Page.h"
 
-#include <QPointer>
 #include <array>
 
 namespace qelmora::platform {
@@ -17,20 +16,16 @@ class Shape;
 namespace qelmora::app {
 
 // The start page: the six-entry menu, the title banner, the lotus, the
-// credit lines, and, hidden, the pictures the other pages borrow. It lives
-// for the whole run.
-class StartFrm {
+// credit lines, and, hidden, the pictures the other pages borrow. It stays
+// loaded for the whole run: its unloading ends the program.
+class StartFrm final : public platform::Page {
 public:
     static constexpr int kMenuEntries = 6;
 
-    explicit StartFrm(MenuActions& actions);
-    ~StartFrm();
-    StartFrm(const StartFrm&) = delete;
-    StartFrm& operator=(const StartFrm&) = delete;
+    StartFrm(const platform::PageContext& context, MenuActions& actions);
 
     // Centres the page and sets its background.
-    void Load();
-    void show();
+    void Load() override;
 
     void Form_MouseMove();
     void Image1_MouseMove();
@@ -40,7 +35,7 @@ public:
     void HighlightMenuEntry(platform::Int16 index);
     void ResetMenuHighlight();
 
-    platform::Form& form() const { return *form_; }
+    // The controls, valid while the page is loaded.
     platform::Label& Lblmeun(int index) const { return *lblMeun_.at(index); }
     platform::Label& Label1(int index) const { return *label1_.at(index); }
     platform::Label& Label2() const { return *label2_; }
@@ -50,14 +45,13 @@ public:
     const common::SharedPictures& sharedPictures() const { return shared_; }
 
     // The text of the message for a missing readme.txt.
-    static QString missingReadmeMessage();
+    QString missingReadmeMessage() const;
 
 private:
-    void createControls();
+    void createControls(platform::Form& form) override;
 
     MenuActions& actions_;
     common::SharedPictures shared_;
-    QPointer<platform::Form> form_;
     platform::Shape* shape1_ = nullptr;
     std::array<platform::Label*, kMenuEntries> lblMeun_{};
     std::array<platform::Label*, 5> label1_{};

@@ -1,8 +1,8 @@
 #include "app/AfterFirstPaint.h"
 #include "app/DisplayConnectionGuard.h"
 #include "app/Lesson.h"
+#include "app/ProgramContext.h"
 #include "platform/Fonts.h"
-#include "platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,11 +22,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
     qelmora::platform::installFontSubstitutions();
 
-    qelmora::app::Lesson lesson;
+    qelmora::app::ProgramContext program;
+    qelmora::app::Lesson lesson(program.context());
     lesson.start();
     // Open the audio output once the start page has painted, before the
     // first click: loading the sound libraries would hold up that paint.
-    qelmora::app::AfterFirstPaint::run(lesson.startPage().form(),
-                                       [] { qelmora::platform::soundPlayer().prepare(); });
+    qelmora::app::AfterFirstPaint::run(lesson.startPage().form(), [&program] { program.sound().prepare(); });
     return application.exec();
 }

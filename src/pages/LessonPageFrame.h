@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "common/HoverFlag.h"
 #include "platform/Int16.h"
+#include "platform/Page.h"
 
 #include <QPoint>
-#include <QPointer>
 
 class QWidget;
 
@@ -18,52 +18,37 @@ class Image;
 
 namespace qelmora::pages {
 
-// What every lesson page has: its window, the return image Imgexit with its
-// hover flag, and the four handlers that go with them. The page object lives
-// from its first showing to the end of the run; its window and controls are
-// created anew at every showing and go when the page unloads itself.
-class LessonPageFrame {
+// What every lesson page has: the return image Imgexit with its hover flag,
+// and the four handlers that go with them. The flag belongs to the page
+// object; the image to the window of a showing.
+class LessonPageFrame : public platform::Page {
 public:
     // The return image's size before it is given its picture.
     static constexpr int kImgexitDesignWidthTwips = 1335;
     static constexpr int kImgexitDesignHeightTwips = 495;
 
-    virtual ~LessonPageFrame();
-    LessonPageFrame(const LessonPageFrame&) = delete;
-    LessonPageFrame& operator=(const LessonPageFrame&) = delete;
-
-    // Creates the window and controls, runs Load and shows the page modally;
-    // returns once the page has unloaded itself.
-    void Show();
-    // Creates the window and controls and runs Load, without showing them.
-    void loadWindow();
-    // True from loadWindow until the page has unloaded itself.
-    bool isLoaded() const;
-
-    virtual void Load();
+    void Load() override;
     virtual void Form_MouseMove();
     void Imgexit_MouseMove();
     void Imgexit_Click();
 
     // Valid while the page is loaded.
-    platform::Form& form() const { return *form_; }
     platform::Image& Imgexit() const { return *imgexit_; }
-    platform::Flag BlnImgexit() const { return blnImgexit_; }
+    platform::Flag BlnImgexit() const { return blnImgexit_.value(); }
 
 protected:
-    LessonPageFrame(const common::SharedPictures& shared, QPoint imgexitPlaceTwips);
+    LessonPageFrame(const platform::PageContext& context, const common::SharedPictures& shared,
+                    QPoint imgexitPlaceTwips);
 
-    // Creates the page's own controls on the inside of its new window.
-    virtual void createControls(QWidget* inside) = 0;
-
-    const common::SharedPictures& shared() const { return shared_; }
+    // Makes the page's own controls on the inside of its new window.
+    virtual void createLessonControls(QWidget* inside) = 0;
 
 private:
-    const common::SharedPictures& shared_;
+    void createControls(platform::Form& form) final;
+
     QPoint imgexitPlaceTwips_;
-    QPointer<platform::Form> form_;
     platform::Image* imgexit_ = nullptr;
-    platform::Flag blnImgexit_ = platform::kFalse;
+    common::HoverFlag blnImgexit_;
 };
 
 } // namespace qelmora::pages

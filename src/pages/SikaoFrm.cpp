@@ -45,12 +45,13 @@ const std::array<QString, SikaoFrm::kThinkLabels>& thinkCaptions()
 }
 } // namespace
 
-SikaoFrm::SikaoFrm(const common::SharedPictures& shared)
-    : LessonPageFrame(shared, QPoint(5160, 5880))
+SikaoFrm::SikaoFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : LessonPageFrame(context, shared, QPoint(5160, 5880))
+    , blnImgview_(shared.Imgview(), shared.ImgMouse())
 {
 }
 
-void SikaoFrm::createControls(QWidget* inside)
+void SikaoFrm::createLessonControls(QWidget* inside)
 {
     for (int i = 0; i < kThinkLabels; ++i) {
         const ThinkLabelDesign& design = kThinkDesign[i];
@@ -75,8 +76,7 @@ void SikaoFrm::createControls(QWidget* inside)
 void SikaoFrm::Load()
 {
     LessonPageFrame::Load();
-    imgview_->setPicture(shared().Imgview()[0]);
-    blnImgview_ = platform::kTrue;
+    blnImgview_.load(*imgview_);
     SetQuestions();
 }
 
@@ -92,25 +92,18 @@ void SikaoFrm::SetQuestions()
 
 void SikaoFrm::Form_MouseMove()
 {
-    if (blnImgview_ == platform::kFalse) {
-        imgview_->setPicture(shared().Imgview()[0]);
-        blnImgview_ = platform::kTrue;
-    }
+    blnImgview_.pageMouseMove(*imgview_);
     LessonPageFrame::Form_MouseMove();
 }
 
 void SikaoFrm::Imgview_MouseMove()
 {
-    if (blnImgview_ == platform::kTrue) {
-        imgview_->setPicture(shared().Imgview()[1]);
-        blnImgview_ = platform::kFalse;
-    }
-    imgview_->setMousePointerPicture(shared().ImgMouse());
+    blnImgview_.imageMouseMove(*imgview_);
 }
 
 void SikaoFrm::Imgview_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     ShowAnswers();
 }
 

@@ -17,9 +17,9 @@ class SikaoFrm final : public LessonPageFrame {
 public:
     static constexpr int kThinkLabels = 6;
 
-    explicit SikaoFrm(const common::SharedPictures& shared);
+    SikaoFrm(const platform::PageContext& context, const common::SharedPictures& shared);
     // The page keeps the start page's pictures by reference.
-    explicit SikaoFrm(const common::SharedPictures&&) = delete;
+    SikaoFrm(const platform::PageContext&, const common::SharedPictures&&) = delete;
 
     void Load() override;
     void Form_MouseMove() override;
@@ -29,17 +29,17 @@ public:
     void SetQuestions();
     void ShowAnswers();
 
-    platform::Flag BlnImgview() const { return blnImgview_; }
+    platform::Flag BlnImgview() const { return blnImgview_.value(); }
     // Valid while the page is loaded. Questions at the even indexes, the
     // answer to each at the next odd one.
     platform::Label& lblthink(int index) const { return *lblthink_.at(index); }
     platform::Image& Imgview() const { return *imgview_; }
 
 protected:
-    void createControls(QWidget* inside) override;
+    void createLessonControls(QWidget* inside) override;
 
 private:
-    platform::Flag blnImgview_ = platform::kFalse;
+    common::HoverFlag blnImgview_;
     std::array<platform::Label*, kThinkLabels> lblthink_{};
     platform::Image* imgview_ = nullptr;
 };

@@ -6,12 +6,12 @@ namespace qelmora::pages {
 
 using platform::ColorValue;
 
-SubFrm::SubFrm(const common::SharedPictures& shared)
-    : LessonPageFrame(shared, QPoint(4320, 6240))
+SubFrm::SubFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : LessonPageFrame(context, shared, QPoint(4320, 6240))
 {
 }
 
-void SubFrm::createControls(QWidget* inside)
+void SubFrm::createLessonControls(QWidget* inside)
 {
     auto* heading = new platform::Label(inside);
     heading->setPlaceTwips(3000, 1080, 0, 0);

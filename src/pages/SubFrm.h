@@ -14,15 +14,15 @@ namespace qelmora::pages {
 // biography. Nothing on it changes but the return image.
 class SubFrm final : public LessonPageFrame {
 public:
-    explicit SubFrm(const common::SharedPictures& shared);
+    SubFrm(const platform::PageContext& context, const common::SharedPictures& shared);
     // The page keeps the start page's pictures by reference.
-    explicit SubFrm(const common::SharedPictures&&) = delete;
+    SubFrm(const platform::PageContext&, const common::SharedPictures&&) = delete;
 
     // 0 the heading, 1 the biography; valid while the page is loaded.
     platform::Label& lblChangshi(int index) const { return *lblChangshi_.at(index); }
 
 protected:
-    void createControls(QWidget* inside) override;
+    void createLessonControls(QWidget* inside) override;
 
 private:
     std::array<platform::Label*, 2> lblChangshi_{};

@@ -2,31 +2,21 @@
 
 #include "common/DataFileNames.h"
 #include "pages/ReadmeFile.h"
-#include "platform/DataFiles.h"
 #include "platform/EmText.h"
 #include "platform/Form.h"
 #include "platform/Units.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace qelmora::pages {
 
-namespace {
-QPointF twipsToPixels(QPoint twips)
-{
-    auto px = [](int value) { return std::round(value / double(platform::kTwipsPerPixel)); };
-    return QPointF(px(twips.x()), px(twips.y()));
-}
-} // namespace
-
-UseFrm::UseFrm(const common::SharedPictures& shared)
-    : LessonPageFrame(shared, QPoint(4320, 6600))
+UseFrm::UseFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : LessonPageFrame(context, shared, QPoint(4320, 6600))
 {
 }
 
-void UseFrm::createControls(QWidget*)
+void UseFrm::createLessonControls(QWidget*)
 {
     form().setPaintHandler([this](QPainter& painter) { Paint(painter); });
 }
@@ -38,7 +28,8 @@ void UseFrm::Paint(QPainter& painter) const
     // page, taking each at least one pixel wide. Laying out text that never
     // shows could take seconds for a long file in many scripts.
     for (const ReadmePrint& print : PrintReadme()) {
-        const QPointF topLeft = twipsToPixels(print.topLeftTwips);
+        const QPointF topLeft(platform::twipsToPixels(print.topLeftTwips.x()),
+                              platform::twipsToPixels(print.topLeftTwips.y()));
         if (topLeft.y() >= platform::Form::kInsideHeight)
             continue;
         const auto room = static_cast<qsizetype>(platform::Form::kInsideWidth - topLeft.x());
@@ -52,7 +43,7 @@ void UseFrm::Paint(QPainter& painter) const
 
 std::vector<ReadmePrint> UseFrm::PrintReadme() const
 {
-    return layoutReadme(readReadme(platform::dataFilePath(common::kReadmeFile), kReadmePlaceableLines).lines);
+    return layoutReadme(readReadme(context().dataFiles.filePath(common::kReadmeFile), kReadmePlaceableLines).lines);
 }
 
 } // namespace qelmora::pages

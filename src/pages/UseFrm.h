@@ -14,9 +14,9 @@ namespace qelmora::pages {
 // paint reads it anew and prints it all again.
 class UseFrm final : public LessonPageFrame {
 public:
-    explicit UseFrm(const common::SharedPictures& shared);
+    UseFrm(const platform::PageContext& context, const common::SharedPictures& shared);
     // The page keeps the start page's pictures by reference.
-    explicit UseFrm(const common::SharedPictures&&) = delete;
+    UseFrm(const platform::PageContext&, const common::SharedPictures&&) = delete;
 
     void Paint(QPainter& painter) const;
     // What one paint prints, read from readme.txt in the program's
@@ -24,7 +24,7 @@ public:
     std::vector<ReadmePrint> PrintReadme() const;
 
 protected:
-    void createControls(QWidget* inside) override;
+    void createLessonControls(QWidget* inside) override;
 };
 
 } // namespace qelmora::pages

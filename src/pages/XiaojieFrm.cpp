@@ -46,12 +46,12 @@ constexpr std::array<LineDesign, 3> kBracket{{
 }};
 } // namespace
 
-XiaojieFrm::XiaojieFrm(const common::SharedPictures& shared)
-    : LessonPageFrame(shared, QPoint(4320, 6480))
+XiaojieFrm::XiaojieFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : LessonPageFrame(context, shared, QPoint(4320, 6480))
 {
 }
 
-void XiaojieFrm::createControls(QWidget* inside)
+void XiaojieFrm::createLessonControls(QWidget* inside)
 {
     for (std::size_t i = 0; i < kBracket.size(); ++i) {
         auto* line = new platform::Line(inside, ColorValue::system(platform::SystemColor::WindowText));

@@ -15,9 +15,9 @@ namespace qelmora::pages {
 // by arrows, and the feeling it expresses in three lines held by a bracket.
 class XiaojieFrm final : public LessonPageFrame {
 public:
-    explicit XiaojieFrm(const common::SharedPictures& shared);
+    XiaojieFrm(const platform::PageContext& context, const common::SharedPictures& shared);
     // The page keeps the start page's pictures by reference.
-    explicit XiaojieFrm(const common::SharedPictures&&) = delete;
+    XiaojieFrm(const platform::PageContext&, const common::SharedPictures&&) = delete;
 
     // Valid while the page is loaded.
     platform::Label& Label1(int index) const { return *label1_.at(index); }
@@ -27,7 +27,7 @@ public:
     platform::Line& Line3() const { return *lines_[2]; }
 
 protected:
-    void createControls(QWidget* inside) override;
+    void createLessonControls(QWidget* inside) override;
 
 private:
     std::array<platform::Label*, 2> label1_{};

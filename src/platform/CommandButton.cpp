@@ -23,7 +23,7 @@ void CommandButton::setPlaceTwips(int left, int top, int width, int height)
 void CommandButton::setPicture(PictureRef picture)
 {
     // Pages give the same picture again at every mouse move: no repaint then.
-    if (picture == picture_)
+    if (pictureHandle(picture) == pictureHandle(picture_))
         return;
     picture_ = std::move(picture);
     update();

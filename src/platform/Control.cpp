@@ -3,7 +3,6 @@
 #include "platform/Units.h"
 
 #include <QMouseEvent>
-#include <cmath>
 
 namespace qelmora::platform {
 
@@ -38,8 +37,7 @@ private:
 
 QRect twipsToPixelRect(int left, int top, int width, int height)
 {
-    auto px = [](int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); };
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void takeMouseMoves(QWidget& control)
@@ -72,7 +70,7 @@ void Control::setMousePointerPicture(PictureRef picture)
 {
     // Given again at every move over some controls: the same picture keeps
     // the cursor it has.
-    if (picture == pointerPicture_)
+    if (pictureHandle(picture) == pictureHandle(pointerPicture_))
         return;
     pointerPicture_ = std::move(picture);
     showPointerPicture(*this, pointerPicture_);

@@ -7,16 +7,13 @@
 #include "platform/Units.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QShowEvent>
 #include <algorithm>
-#include <cmath>
 
 namespace qelmora::platform {
 
@@ -77,22 +74,19 @@ void Form::setPicture(PictureRef picture)
 
 float Form::widthTwips() const
 {
-    return static_cast<float>(width() * kTwipsPerPixel);
+    return static_cast<float>(pixelsToTwips(width()));
 }
 
 float Form::heightTwips() const
 {
-    return static_cast<float>(height() * kTwipsPerPixel);
+    return static_cast<float>(pixelsToTwips(height()));
 }
 
 void Form::moveTwips(float left, float top)
 {
     leftTwips_ = left;
     topTwips_ = top;
-    // Halves go up, on either side of the desktop's origin, so that a page
-    // sits alike on every screen.
-    const auto pixel = [](float twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5f)); };
-    move(pixel(left), pixel(top));
+    move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void Form::setPersistentBackBuffer(bool enabled)
@@ -233,20 +227,6 @@ void Form::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void Form::showModal()
-{
-    if (unloaded_)
-        return;
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
-    if (!unloaded_)
-        loop.exec(QEventLoop::DialogExec);
 }
 
 void Form::unload()

@@ -66,11 +66,9 @@ public:
     // The button that Esc presses while it is enabled.
     void setCancelButton(CommandButton* button);
 
-    // Shows the page modally and returns once the page has unloaded itself;
-    // the other pages take no input meanwhile.
-    void showModal();
     // Closes the window and destroys it with its controls and timers. The
-    // page's own code and a close request from the desktop both end here.
+    // page's own code (Page::unload) and a close request from the desktop
+    // both end here.
     void unload();
     bool isUnloaded() const { return unloaded_; }
 

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace qelmora::platform {
 
-// An error message box: the error icon, one OK button that is the default,
-// modal to the application, captioned with the program's title.
-void showErrorMessage(const QString& text);
+// The program's message boxes: ModalMessageBox shows them, tests record them.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
 
-// Tests record the messages instead of showing them (null restores the box).
-using MessageHandler = std::function<void(const QString& caption, const QString& text)>;
-void setMessageHandlerForTesting(MessageHandler handler);
+    // An error message box captioned with the program's title: the error
+    // icon and one OK button, modal to the application. Returns once it has
+    // been answered.
+    void showError(const QString& text);
+
+protected:
+    virtual void present(const QString& caption, const QString& text) = 0;
+};
 
 } // namespace qelmora::platform

@@ -14,8 +14,10 @@ class Picture;
 // hands over the very same object, so both report the same handle.
 using PictureRef = std::shared_ptr<const Picture>;
 
-// A loaded picture with a handle that identifies it. No picture has the
-// handle 0, which stands for "no picture".
+// A loaded picture with a handle that identifies it: two pictures are the
+// same picture when their handles are equal (pictureHandle below), and the
+// code tells them apart by nothing else. No picture has the handle 0, which
+// stands for "no picture".
 class Picture {
 public:
     // Loads a picture from the program's compiled-in resources (a path such

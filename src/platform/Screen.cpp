@@ -2,58 +2,24 @@
 
 #include "platform/Units.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace qelmora::platform {
 
 namespace {
-struct ScreenOverride {
-    QRect geometry;
-    QRect available;
-};
-
-ScreenOverride& screenOverride()
-{
-    static ScreenOverride screen;
-    return screen;
-}
-
-const QRect kFallbackScreen(0, 0, 1024, 768);
-
 TwipsArea toTwips(const QRect& pixels)
 {
-    return {static_cast<float>(pixels.x() * kTwipsPerPixel), static_cast<float>(pixels.y() * kTwipsPerPixel),
-            static_cast<float>(pixels.width() * kTwipsPerPixel),
-            static_cast<float>(pixels.height() * kTwipsPerPixel)};
+    return {static_cast<float>(pixelsToTwips(pixels.x())), static_cast<float>(pixelsToTwips(pixels.y())),
+            static_cast<float>(pixelsToTwips(pixels.width())), static_cast<float>(pixelsToTwips(pixels.height()))};
 }
 } // namespace
 
-TwipsArea screenTwips()
+TwipsArea Screen::twips() const
 {
-    if (screenOverride().geometry.isValid())
-        return toTwips(screenOverride().geometry);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return toTwips(screen ? screen->geometry() : kFallbackScreen);
+    return toTwips(geometry());
 }
 
-TwipsArea availableScreenTwips()
+TwipsArea Screen::availableTwips() const
 {
-    if (screenOverride().geometry.isValid())
-        return toTwips(screenOverride().available);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return toTwips(screen ? screen->availableGeometry() : kFallbackScreen);
-}
-
-void setScreenSizeForTesting(QSize pixels)
-{
-    const QRect whole(QPoint(0, 0), pixels);
-    setScreenGeometryForTesting(whole, whole);
-}
-
-void setScreenGeometryForTesting(QRect geometry, QRect available)
-{
-    screenOverride() = {geometry, available};
+    return toTwips(availableGeometry());
 }
 
 } // namespace qelmora::platform

@@ -12,15 +12,21 @@ struct TwipsArea {
     float height;
 };
 
-// The whole primary screen, with its place in a desktop of several screens.
-TwipsArea screenTwips();
-// The part of the primary screen that windows may take: without panels.
-TwipsArea availableScreenTwips();
+// The screen pages are centred on: the primary screen of the desktop for the
+// program, one of a chosen size in tests. It is read anew at every call.
+class Screen {
+public:
+    virtual ~Screen() = default;
 
-// Tests centre pages on a screen of a chosen size in pixels at (0, 0), all
-// of it available; an empty size restores the real screen.
-void setScreenSizeForTesting(QSize pixels);
-// The same with the screen's place on the desktop and its available part.
-void setScreenGeometryForTesting(QRect geometry, QRect available);
+    // The whole screen, with its place in a desktop of several screens.
+    TwipsArea twips() const;
+    // The part of the screen that windows may take: without panels.
+    TwipsArea availableTwips() const;
+
+protected:
+    // The same in pixels.
+    virtual QRect geometry() const = 0;
+    virtual QRect availableGeometry() const = 0;
+};
 
 } // namespace qelmora::platform

@@ -5,7 +5,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace qelmora::platform {
 
@@ -44,9 +43,8 @@ Line::Line(QWidget* parent, ColorValue color)
 
 void Line::setEndsTwips(int x1, int y1, int x2, int y2)
 {
-    auto px = [](int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); };
-    from_ = QPoint(px(x1), px(y1));
-    to_ = QPoint(px(x2), px(y2));
+    from_ = QPoint(twipsToPixels(x1), twipsToPixels(y1));
+    to_ = QPoint(twipsToPixels(x2), twipsToPixels(y2));
     const QRect bounds = QRect(from_, to_).normalized();
     setGeometry(bounds.x(), bounds.y(), bounds.width() + 1, bounds.height() + 1);
 }

@@ -6,7 +6,8 @@ namespace qelmora::platform {
 
 // Plays a sound file asynchronously, one sound at a time: a new sound stops
 // the one that is playing. A file that exists but cannot be played plays
-// the program's short default sound instead.
+// the program's short default sound instead. The program's is
+// SdlSoundPlayer; tests record the sounds asked for.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -17,10 +18,5 @@ public:
     // Stops the sound and closes the audio output, as the program ends.
     virtual void shutdown() {}
 };
-
-// The player the program uses. By default the real audio output; tests put
-// a recording double in its place (null restores the default).
-SoundPlayer& soundPlayer();
-void setSoundPlayer(SoundPlayer* player);
 
 } // namespace qelmora::platform

@@ -7,7 +7,16 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr double kScreenDpi = 96.0;
 inline constexpr double kPointsPerInch = 72.0;
 
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// Twips to whole pixels, to the nearest pixel. Halves go up, on either side
+// of the desktop's origin, so that a page sits alike on every screen (only a
+// page's place comes in half twips; design twips never fall on a half pixel).
+constexpr int twipsToPixels(double twips)
+{
+    const double pixels = twips / kTwipsPerPixel + 0.5;
+    const auto whole = static_cast<int>(pixels);
+    return whole > pixels ? whole - 1 : whole;
+}
+
 constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 // A font size in points as a pixel height at the design resolution, rounded

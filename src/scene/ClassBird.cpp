@@ -1,29 +1,20 @@
 #include "scene/ClassBird.h"
 
-#include "platform/BlockCopy.h"
-#include "scene/SceneCanvas.h"
+#include "scene/ScenePictures.h"
+#include "scene/SpriteStep.h"
 
 namespace qelmora::scene {
 
-using platform::RasterOp;
+namespace {
+// Picbird(0) is the mask; both copies are 51 x 35 whatever the boxes' size.
+constexpr SpriteLook kBirdLook{
+    [](const ScenePictures& pictures, int index) -> const platform::PictureBox& { return pictures.Picbird(index); },
+    0, QSize(ClassBird::kWidth, ClassBird::kHeight)};
+} // namespace
 
 SpriteRun ClassBird::Run(SceneCanvas& canvas, platform::Int16 stepX, platform::Int16 stepY)
 {
-    if (BlnStop() == platform::kFalse) {
-        const auto x = platform::checkedAdd(iBirdNewX(), stepX);
-        if (!x)
-            return SpriteRun::Overflow;
-        setiBirdNewX(*x);
-        const auto y = platform::checkedAdd(iBirdNewY(), stepY);
-        if (!y)
-            return SpriteRun::Overflow;
-        setiBirdNewY(*y);
-    }
-    platform::blockCopy(canvas.page, iBirdNewX(), iBirdNewY(), kWidth, kHeight,
-                        canvas.pictures.Picbird(0).bitmap(), 0, 0, RasterOp::SourceAnd);
-    platform::blockCopy(canvas.page, iBirdNewX(), iBirdNewY(), kWidth, kHeight,
-                        canvas.pictures.Picbird(1).bitmap(), 0, 0, RasterOp::SourcePaint);
-    return SpriteRun::Drawn;
+    return runSprite(canvas, kBirdLook, x_, y_, BlnStop(), stepX, stepY);
 }
 
 } // namespace qelmora::scene

@@ -1,32 +1,21 @@
 #include "scene/ClassChuan.h"
 
-#include "platform/BlockCopy.h"
-#include "scene/SceneCanvas.h"
+#include "scene/ScenePictures.h"
+#include "scene/SpriteStep.h"
 
 namespace qelmora::scene {
 
-using platform::RasterOp;
+namespace {
+// The boat's pair is indexed the other way round: PicChuan(1) is the mask.
+// Each copy takes the size of its own box.
+constexpr SpriteLook kChuanLook{
+    [](const ScenePictures& pictures, int index) -> const platform::PictureBox& { return pictures.PicChuan(index); },
+    1, QSize()};
+} // namespace
 
-SpriteRun ClassChuan::Run(SceneCanvas& canvas, const platform::Int16& stepX, const platform::Int16& stepY)
+SpriteRun ClassChuan::Run(SceneCanvas& canvas, platform::Int16 stepX, platform::Int16 stepY)
 {
-    if (BlnStop() == platform::kFalse) {
-        const auto x = platform::checkedAdd(iChuanNewX(), stepX);
-        if (!x)
-            return SpriteRun::Overflow;
-        setiChuanNewX(*x);
-        const auto y = platform::checkedAdd(iChuanNewY(), stepY);
-        if (!y)
-            return SpriteRun::Overflow;
-        setiChuanNewY(*y);
-    }
-    // The boat's pair is indexed the other way round: 1 is the mask.
-    const platform::PictureBox& mask = canvas.pictures.PicChuan(1);
-    const platform::PictureBox& image = canvas.pictures.PicChuan(0);
-    platform::blockCopy(canvas.page, iChuanNewX(), iChuanNewY(), mask.width(), mask.height(),
-                        mask.bitmap(), 0, 0, RasterOp::SourceAnd);
-    platform::blockCopy(canvas.page, iChuanNewX(), iChuanNewY(), image.width(), image.height(),
-                        image.bitmap(), 0, 0, RasterOp::SourcePaint);
-    return SpriteRun::Drawn;
+    return runSprite(canvas, kChuanLook, x_, y_, BlnStop(), stepX, stepY);
 }
 
 } // namespace qelmora::scene

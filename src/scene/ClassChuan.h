@@ -7,13 +7,12 @@ namespace qelmora::scene {
 
 struct SceneCanvas;
 
-// The boat: a position and a stop flag. Run reads the caller's own step
-// variables, moves the boat by them unless it is stopped, then draws it
-// masked from PicChuan, each copy the size of its own box.
+// The boat: a position and a stop flag. Run moves the boat by the caller's
+// steps unless it is stopped, then draws it masked from PicChuan, each copy
+// the size of its own box.
 class ClassChuan {
 public:
-    [[nodiscard]] SpriteRun Run(SceneCanvas& canvas, const platform::Int16& stepX,
-                                const platform::Int16& stepY);
+    [[nodiscard]] SpriteRun Run(SceneCanvas& canvas, platform::Int16 stepX, platform::Int16 stepY);
 
     void setBlnStop(platform::Flag vData) { stop_ = vData; }
     platform::Flag BlnStop() const { return stop_; }

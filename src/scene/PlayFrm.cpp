@@ -18,59 +18,41 @@
 namespace qelmora::scene {
 
 using platform::CommandButton;
-using platform::kFalse;
 using platform::kTrue;
-using platform::toFlag;
 
-PlayFrm::PlayFrm(const common::SharedPictures& shared)
-    : shared_(shared)
+PlayFrm::PlayFrm(const platform::PageContext& context, const common::SharedPictures& shared)
+    : Page(context)
+    , shared_(shared)
 {
 }
 
-PlayFrm::~PlayFrm() = default;
-
-void PlayFrm::open()
+void PlayFrm::createControls(platform::Form& form)
 {
-    if (window_)
-        return;
-    window_ = std::make_unique<PlayWindow>();
-    PlayWindow& w = *window_;
-    platform::Form& form = w.form();
+    PlayWindow& controls = window_.emplace(form);
 
-    QObject::connect(&w.Cmdplay(), &CommandButton::mouseMoved, &form, [this] { Cmdplay_MouseMove(); });
-    QObject::connect(&w.CmdPause(), &CommandButton::mouseMoved, &form, [this] { CmdPause_MouseMove(); });
-    QObject::connect(&w.CmdStop(), &CommandButton::mouseMoved, &form, [this] { CmdStop_MouseMove(); });
-    QObject::connect(&w.CmdExit(), &CommandButton::mouseMoved, &form, [this] { CmdExit_MouseMove(); });
+    QObject::connect(&controls.Cmdplay(), &CommandButton::mouseMoved, &form, [this] { Cmdplay_MouseMove(); });
+    QObject::connect(&controls.CmdPause(), &CommandButton::mouseMoved, &form, [this] { CmdPause_MouseMove(); });
+    QObject::connect(&controls.CmdStop(), &CommandButton::mouseMoved, &form, [this] { CmdStop_MouseMove(); });
+    QObject::connect(&controls.CmdExit(), &CommandButton::mouseMoved, &form, [this] { CmdExit_MouseMove(); });
     QObject::connect(&form, &platform::Form::mouseMoved, &form, [this] { Form_MouseMove(); });
 
-    QObject::connect(&w.Cmdplay(), &CommandButton::clicked, &form, [this] { Cmdplay_Click(); });
-    QObject::connect(&w.CmdPause(), &CommandButton::clicked, &form, [this] { CmdPause_Click(); });
-    QObject::connect(&w.CmdStop(), &CommandButton::clicked, &form, [this] { CmdStop_Click(); });
-    QObject::connect(&w.CmdExit(), &CommandButton::clicked, &form, [this] { CmdExit_Click(); });
-    QObject::connect(&w.Timer1(), &platform::Timer::tick, &form, [this] { Timer1_Timer(); });
-    QObject::connect(&form, &platform::Form::unloaded, &form, [this] { closeWindow(); });
-
-    Load();
+    QObject::connect(&controls.Cmdplay(), &CommandButton::clicked, &form, [this] { Cmdplay_Click(); });
+    QObject::connect(&controls.CmdPause(), &CommandButton::clicked, &form, [this] { CmdPause_Click(); });
+    QObject::connect(&controls.CmdStop(), &CommandButton::clicked, &form, [this] { CmdStop_Click(); });
+    QObject::connect(&controls.CmdExit(), &CommandButton::clicked, &form, [this] { CmdExit_Click(); });
+    QObject::connect(&controls.Timer1(), &platform::Timer::tick, &form, [this] { Timer1_Timer(); });
 }
 
-void PlayFrm::showModal()
+void PlayFrm::releaseControls()
 {
-    open();
-    window_->form().showModal();
-}
-
-void PlayFrm::closeWindow()
-{
-    // The window deletes itself; no tick may reach it meanwhile.
-    window_->Timer1().setEnabled(false);
     window_.reset();
 }
 
 void PlayFrm::Load()
 {
     platform::Form& form = window_->form();
-    common::CenterOnScreen(form);
-    common::LoadBackground(form);
+    common::CenterOnScreen(form, context().screen);
+    common::LoadBackground(form, context().dataFiles);
     // The back buffer shows the new background only once cleared to it.
     form.clearBackBuffer();
     form.showBackBuffer();
@@ -95,7 +77,7 @@ CommandButton& PlayFrm::button(Button which) const
     return window_->CmdExit();
 }
 
-const common::HoverPicturePair& PlayFrm::pair(Button which) const
+const common::HoverPicturePair& PlayFrm::hoverPair(Button which) const
 {
     switch (which) {
     case Button::Play:
@@ -110,76 +92,77 @@ const common::HoverPicturePair& PlayFrm::pair(Button which) const
     return window_->ImageExit();
 }
 
-void PlayFrm::hoverButton(Button which)
+void PlayFrm::buttonMouseMove(Button which)
 {
     // A button is highlighted only when it shows the very normal picture;
     // one that shows none yet keeps showing none.
     CommandButton& hovered = button(which);
-    const std::int32_t normal = platform::pictureHandle(pair(which).normal);
+    const std::int32_t normal = platform::pictureHandle(hoverPair(which).normal);
     if (normal != 0 && platform::pictureHandle(hovered.picture()) == normal)
-        hovered.setPicture(pair(which).highlighted);
+        hovered.setPicture(hoverPair(which).highlighted);
 
     for (Button other : {Button::Play, Button::Pause, Button::Stop, Button::Exit}) {
         if (other != which)
-            button(other).setPicture(pair(other).normal);
+            button(other).setPicture(hoverPair(other).normal);
     }
 }
 
 void PlayFrm::Cmdplay_MouseMove()
 {
-    hoverButton(Button::Play);
+    buttonMouseMove(Button::Play);
 }
 
 void PlayFrm::CmdPause_MouseMove()
 {
-    hoverButton(Button::Pause);
+    buttonMouseMove(Button::Pause);
 }
 
 void PlayFrm::CmdStop_MouseMove()
 {
-    hoverButton(Button::Stop);
+    buttonMouseMove(Button::Stop);
 }
 
 void PlayFrm::CmdExit_MouseMove()
 {
-    hoverButton(Button::Exit);
+    buttonMouseMove(Button::Exit);
 }
 
 void PlayFrm::Form_MouseMove()
 {
     for (Button which : {Button::Play, Button::Stop, Button::Pause, Button::Exit})
-        button(which).setPicture(pair(which).normal);
+        button(which).setPicture(hoverPair(which).normal);
 }
 
 void PlayFrm::Cmdplay_Click()
 {
-    common::PlayClickSound();
-    PlayWindow& w = *window_;
-    const auto resume = static_cast<platform::Flag>(toFlag(toFlag(w.CmdStop().isEnabled()) == kTrue)
-                                & toFlag(toFlag(w.CmdPause().isEnabled()) == kFalse));
-    if (resume != kFalse) {
-        w.Timer1().setEnabled(true);
-        w.CmdPause().setEnabled(true);
+    common::PlayClickSound(context());
+    PlayWindow& controls = *window_;
+    // The design's test, (CmdStop.Enabled = True) And (CmdPause.Enabled =
+    // False), holds in the paused state alone.
+    const bool resume = controls.CmdStop().isEnabled() && !controls.CmdPause().isEnabled();
+    if (resume) {
+        controls.Timer1().setEnabled(true);
+        controls.CmdPause().setEnabled(true);
         return;
     }
     InitPlay();
-    const QString playSound = platform::dataFilePath(common::kPlaySoundFile);
+    const QString playSound = context().dataFiles.filePath(common::kPlaySoundFile);
     if (platform::fileExists(playSound))
-        platform::soundPlayer().playAsync(playSound);
-    w.CmdPause().setEnabled(true);
-    w.CmdStop().setEnabled(true);
+        context().sound.playAsync(playSound);
+    controls.CmdPause().setEnabled(true);
+    controls.CmdStop().setEnabled(true);
 }
 
 void PlayFrm::CmdPause_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     window_->Timer1().setEnabled(false);
     window_->CmdPause().setEnabled(false);
 }
 
 void PlayFrm::CmdStop_Click()
 {
-    common::PlayClickSound();
+    common::PlayClickSound(context());
     window_->Timer1().setEnabled(false);
     window_->CmdStop().setEnabled(false);
     window_->CmdPause().setEnabled(false);
@@ -187,8 +170,8 @@ void PlayFrm::CmdStop_Click()
 
 void PlayFrm::CmdExit_Click()
 {
-    common::PlayClickSound();
-    window_->form().unload();
+    common::PlayClickSound(context());
+    unload();
 }
 
 void PlayFrm::InitPlay()
@@ -225,7 +208,7 @@ void PlayFrm::Timer1_Timer()
     if (result == SpriteRun::Overflow) {
         // The run cannot go on; it ends here with what it has drawn.
         endRun();
-        platform::showErrorMessage(overflowMessage());
+        context().messages.showError(overflowMessage());
     }
 }
 

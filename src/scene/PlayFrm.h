@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Page.h"
+#include "scene/PlayWindow.h"
 #include "scene/SceneTimeline.h"
 
 #include <QString>
-#include <memory>
+#include <optional>
 
 namespace qelmora::common {
 class SharedPictures;
@@ -16,27 +18,15 @@ class CommandButton;
 
 namespace qelmora::scene {
 
-class PlayWindow;
-
 // The animation page: the player buttons with their hover pictures, and
 // the 200 ms tick that paints each frame of the scene into the page's back
-// buffer. The page object lives from its first showing to the end of the
-// run; its window is made anew at each showing and goes when the page
-// unloads itself, while the timeline's variables and sprites stay.
-class PlayFrm {
+// buffer. Its window is made anew at each showing and goes when the page
+// unloads, while the timeline's variables and sprites stay with the page.
+class PlayFrm final : public platform::Page {
 public:
-    explicit PlayFrm(const common::SharedPictures& shared);
-    ~PlayFrm();
-    PlayFrm(const PlayFrm&) = delete;
-    PlayFrm& operator=(const PlayFrm&) = delete;
+    PlayFrm(const platform::PageContext& context, const common::SharedPictures& shared);
 
-    // Makes the window in its design state and runs Load, without showing it.
-    void open();
-    // Opens the page and shows it modally; returns once it has unloaded itself.
-    void showModal();
-    bool isOpen() const { return window_ != nullptr; }
-
-    void Load();
+    void Load() override;
     void Cmdplay_MouseMove();
     void CmdPause_MouseMove();
     void CmdStop_MouseMove();
@@ -50,8 +40,8 @@ public:
     void Timer1_Timer();
     void InitPlay();
 
-    // The open window (only while isOpen()).
-    PlayWindow& window() const { return *window_; }
+    // The window's controls (only while the page is loaded).
+    PlayWindow& window() { return *window_; }
     SceneTimeline& timeline() { return timeline_; }
 
     // The message shown when a figure's step runs out of range.
@@ -59,15 +49,16 @@ public:
 
 private:
     enum class Button { Play, Pause, Stop, Exit };
+    void createControls(platform::Form& form) override;
+    void releaseControls() override;
     platform::CommandButton& button(Button which) const;
-    const common::HoverPicturePair& pair(Button which) const;
-    void hoverButton(Button which);
+    const common::HoverPicturePair& hoverPair(Button which) const;
+    void buttonMouseMove(Button which);
     void endRun();
-    void closeWindow();
 
     const common::SharedPictures& shared_;
     SceneTimeline timeline_;
-    std::unique_ptr<PlayWindow> window_;
+    std::optional<PlayWindow> window_;
 };
 
 } // namespace qelmora::scene

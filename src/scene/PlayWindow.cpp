@@ -29,15 +29,15 @@ common::HoverPicturePair loadPair(const char* name)
 }
 } // namespace
 
-PlayWindow::PlayWindow()
-    : form_(new platform::Form)
+PlayWindow::PlayWindow(platform::Form& form)
+    : form_(form)
     , imagePlay_(loadPair("play"))
     , imagePause_(loadPair("pause"))
     , imageStop_(loadPair("stop"))
     , imageExit_(loadPair("exit"))
 {
-    form_->setPersistentBackBuffer(true);
-    QWidget* inside = form_->surface();
+    form_.setPersistentBackBuffer(true);
+    QWidget* inside = form_.surface();
 
     cmdPlay_ = makeButton(inside, 480, QStringLiteral("播放"), true);
     cmdPlay_->setBackColor(ColorValue::system(platform::SystemColor::ActiveBorder));
@@ -49,18 +49,11 @@ PlayWindow::PlayWindow()
     QWidget::setTabOrder(cmdStop_, cmdExit_);
     QWidget::setTabOrder(cmdExit_, cmdPause_);
     cmdPlay_->setFocus();
-    form_->setCancelButton(cmdPause_);
+    form_.setCancelButton(cmdPause_);
 
-    timer1_ = new platform::Timer(form_, kTimerIntervalMs);
+    timer1_ = new platform::Timer(&form_, kTimerIntervalMs);
 
     pictures_.loadDesignPictures();
-}
-
-PlayWindow::~PlayWindow()
-{
-    // An unloaded page deletes itself; one still open goes with its window.
-    if (form_ && !form_->isUnloaded())
-        delete form_.data();
 }
 
 } // namespace qelmora::scene

@@ -3,8 +3,6 @@
 #include "common/HoverPicturePair.h"
 #include "scene/ScenePictures.h"
 
-#include <QPointer>
-
 namespace qelmora::platform {
 class CommandButton;
 class Form;
@@ -15,18 +13,17 @@ namespace qelmora::scene {
 
 // The animation page's window in its design state: the page with its
 // persistent back buffer, the four player buttons, Timer1, the hover
-// picture pairs and the hidden picture boxes. Made at each showing; the
-// page unloads itself, and the window goes with it.
+// picture pairs and the hidden picture boxes. Made on the page's new window
+// at each showing; the controls go with the window, and this with them.
 class PlayWindow {
 public:
     static constexpr int kTimerIntervalMs = 200;
 
-    PlayWindow();
-    ~PlayWindow();
+    explicit PlayWindow(platform::Form& form);
     PlayWindow(const PlayWindow&) = delete;
     PlayWindow& operator=(const PlayWindow&) = delete;
 
-    platform::Form& form() const { return *form_; }
+    platform::Form& form() const { return form_; }
     platform::CommandButton& Cmdplay() const { return *cmdPlay_; }
     platform::CommandButton& CmdPause() const { return *cmdPause_; }
     platform::CommandButton& CmdStop() const { return *cmdStop_; }
@@ -41,7 +38,7 @@ public:
     ScenePictures& pictures() { return pictures_; }
 
 private:
-    QPointer<platform::Form> form_;
+    platform::Form& form_;
     platform::CommandButton* cmdPlay_ = nullptr;
     platform::CommandButton* cmdPause_ = nullptr;
     platform::CommandButton* cmdStop_ = nullptr;

@@ -1,6 +1,7 @@
 #include "scene/ScenePainting.h"
 
 #include "platform/BlockCopy.h"
+#include "scene/MaskedCopy.h"
 #include "scene/SceneCanvas.h"
 #include "scene/SceneLayout.h"
 
@@ -44,7 +45,7 @@ QRgb bandColor(int red, int green, int blue)
 }
 } // namespace
 
-void DrawSky(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, const Int16& iBlueStep)
+void DrawSky(SceneCanvas& canvas, Int16 iRedStep, Int16 iGreen, Int16 iBlueStep)
 {
     QImage& page = canvas.page;
     if (page.format() != QImage::Format_RGB32)
@@ -80,7 +81,7 @@ int SkyRows(const QImage& page)
     return std::min(lastBand + kBandLastRowOffset + 1, page.height());
 }
 
-void DrawPic(SceneCanvas& canvas, const Int16& x, const Int16& y, const PictureBox& box)
+void DrawPic(SceneCanvas& canvas, Int16 x, Int16 y, const PictureBox& box)
 {
     platform::blockCopy(canvas.page, x, y, box.width(), box.height(), box.bitmap(), 0, 0, RasterOp::SourceCopy);
 }
@@ -91,20 +92,16 @@ void DrawHehua(SceneCanvas& canvas)
         DrawPic(canvas, place.x, place.y, canvas.pictures.PicHehua(place.picture));
 }
 
-void DrawSun(SceneCanvas& canvas, Int16& iSunX, Int16& iSunY, const Int16& iCut)
+void DrawSun(SceneCanvas& canvas, Int16& iSunX, Int16& iSunY, Int16 iCut)
 {
     iSunX = static_cast<Int16>(iSunX + 1);
     iSunY = static_cast<Int16>(iSunY + 1);
+    // Each box's whole width and its height less iCut: no copy once that is
+    // not greater than 0.
     const PictureBox& mask = canvas.pictures.Picson(0);
-    if (mask.height() - iCut > 0) {
-        platform::blockCopy(canvas.page, iSunX, iSunY, mask.width(), mask.height() - iCut, mask.bitmap(), 0, 0,
-                            RasterOp::SourceAnd);
-    }
     const PictureBox& image = canvas.pictures.Picson(1);
-    if (image.height() - iCut > 0) {
-        platform::blockCopy(canvas.page, iSunX, iSunY, image.width(), image.height() - iCut, image.bitmap(), 0, 0,
-                            RasterOp::SourcePaint);
-    }
+    drawMasked(canvas.page, iSunX, iSunY, {mask, mask.width(), mask.height() - iCut},
+               {image, image.width(), image.height() - iCut});
 }
 
 void PrintPoem(SceneCanvas& canvas)
@@ -116,18 +113,14 @@ void PrintPoem(SceneCanvas& canvas)
     }
 }
 
-void ShowPoem(SceneCanvas& canvas, const Int16& iLastLine)
+void ShowPoem(SceneCanvas& canvas, Int16 iLastLine)
 {
     const int rows = std::min((iLastLine + 1) * kPoemLineRows, ScenePictures::kTextHeight);
-    if (rows <= 0)
-        return;
-    platform::blockCopy(canvas.page, kPoemX, kPoemY, ScenePictures::kTextWidth, rows,
-                        canvas.pictures.Pictext(0).bitmap(), 0, 0, RasterOp::SourceAnd);
-    platform::blockCopy(canvas.page, kPoemX, kPoemY, ScenePictures::kTextWidth, rows,
-                        canvas.pictures.Pictext(1).bitmap(), 0, 0, RasterOp::SourcePaint);
+    drawMasked(canvas.page, kPoemX, kPoemY, {canvas.pictures.Pictext(0), ScenePictures::kTextWidth, rows},
+               {canvas.pictures.Pictext(1), ScenePictures::kTextWidth, rows});
 }
 
-void DrawScene(SceneCanvas& canvas, const Int16& iRedStep, const Int16& iGreen, const Int16& iBlueStep)
+void DrawScene(SceneCanvas& canvas, Int16 iRedStep, Int16 iGreen, Int16 iBlueStep)
 {
     DrawSky(canvas, iRedStep, iGreen, iBlueStep);
     const PictureBox& ting = canvas.pictures.Picting();

@@ -18,8 +18,7 @@ struct SceneCanvas;
 
 // The sky: 85 bands of 4 rows, one every 3 rows over rows 0 to 255, from
 // blue at the top; red grows and blue falls by the steps from band to band.
-void DrawSky(SceneCanvas& canvas, const platform::Int16& iRedStep, const platform::Int16& iGreen,
-             const platform::Int16& iBlueStep);
+void DrawSky(SceneCanvas& canvas, platform::Int16 iRedStep, platform::Int16 iGreen, platform::Int16 iBlueStep);
 // How many rows from the top the sky paints over, whole: 256 on the page.
 int SkyRows(const QImage& page);
 
@@ -27,12 +26,11 @@ int SkyRows(const QImage& page);
 void DrawHehua(SceneCanvas& canvas);
 
 // Copies the box's whole picture opaque with its top-left corner at (x, y).
-void DrawPic(SceneCanvas& canvas, const platform::Int16& x, const platform::Int16& y,
-             const platform::PictureBox& box);
+void DrawPic(SceneCanvas& canvas, platform::Int16 x, platform::Int16 y, const platform::PictureBox& box);
 
 // Moves the sun one pixel right and one down, then draws it masked without
 // its bottom iCut rows.
-void DrawSun(SceneCanvas& canvas, platform::Int16& iSunX, platform::Int16& iSunY, const platform::Int16& iCut);
+void DrawSun(SceneCanvas& canvas, platform::Int16& iSunX, platform::Int16& iSunY, platform::Int16 iCut);
 
 // Prints the six lines of the poem into the mask text box, then into the
 // image text box, one line under the other from where each box's print
@@ -40,10 +38,9 @@ void DrawSun(SceneCanvas& canvas, platform::Int16& iSunX, platform::Int16& iSunY
 void PrintPoem(SceneCanvas& canvas);
 
 // Draws poem lines 0 to iLastLine masked at (420, 20).
-void ShowPoem(SceneCanvas& canvas, const platform::Int16& iLastLine);
+void ShowPoem(SceneCanvas& canvas, platform::Int16 iLastLine);
 
 // The sky, then the pavilion, then the lotus.
-void DrawScene(SceneCanvas& canvas, const platform::Int16& iRedStep, const platform::Int16& iGreen,
-               const platform::Int16& iBlueStep);
+void DrawScene(SceneCanvas& canvas, platform::Int16 iRedStep, platform::Int16 iGreen, platform::Int16 iBlueStep);
 
 } // namespace qelmora::scene

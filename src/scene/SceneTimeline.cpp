@@ -84,21 +84,6 @@ void SceneTimeline::resetSprites()
     }
 }
 
-ClassChuan& SceneTimeline::Chuan()
-{
-    if (!chuan_)
-        chuan_.emplace();
-    return *chuan_;
-}
-
-ClassBird& SceneTimeline::Bird(int number)
-{
-    std::optional<ClassBird>& bird = birds_.at(number - 1);
-    if (!bird)
-        bird.emplace();
-    return *bird;
-}
-
 void SceneTimeline::drawScene(SceneCanvas& canvas) const
 {
     const SkyArguments sky = skyArguments(iFrame_);
@@ -150,8 +135,7 @@ void SceneTimeline::drawSun(SceneCanvas& canvas)
 {
     const float horizon = static_cast<float>(canvas.page.height()) / 2.0f - kHorizonAboveMiddle;
     if (horizon > iSunY_) {
-        const Int16 wholeSun = 0;
-        DrawSun(canvas, iSunX_, iSunY_, wholeSun);
+        DrawSun(canvas, iSunX_, iSunY_, 0); // the whole sun
     } else {
         iSunSink_ = static_cast<Int16>(iSunSink_ + 1);
         DrawSun(canvas, iSunX_, iSunY_, iSunSink_);

@@ -6,7 +6,6 @@
 #include "scene/SpriteRun.h"
 
 #include <array>
-#include <optional>
 
 namespace qelmora::scene {
 
@@ -41,10 +40,12 @@ public:
     // and the frame uncounted.
     [[nodiscard]] SpriteRun drawSpritesAndCount(SceneCanvas& canvas);
 
-    // The boat and the birds are made at their first use and only reset
+    // The boat and the birds, made with the page object and only reset
     // after that. Birds are numbered 1 to 9.
-    ClassChuan& Chuan();
-    ClassBird& Bird(int number);
+    ClassChuan& Chuan() { return chuan_; }
+    const ClassChuan& Chuan() const { return chuan_; }
+    ClassBird& Bird(int number) { return birds_.at(number - 1); }
+    const ClassBird& Bird(int number) const { return birds_.at(number - 1); }
 
     platform::Int16 iSunX() const { return iSunX_; }
     platform::Int16 iSunY() const { return iSunY_; }
@@ -63,8 +64,8 @@ private:
     platform::Int16 iChuanStepY_ = 0;
     platform::Int16 iFrame_ = 0;
     platform::Int16 iSunSink_ = 0;
-    std::array<std::optional<ClassBird>, kBirdCount> birds_;
-    std::optional<ClassChuan> chuan_;
+    std::array<ClassBird, kBirdCount> birds_{};
+    ClassChuan chuan_;
 };
 
 } // namespace qelmora::scene

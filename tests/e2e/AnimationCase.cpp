@@ -40,13 +40,13 @@ QRgb skyBand(int redStep, int green, int blueStep, int band)
         if (b > 10)
             b -= blueStep;
     }
-    return Colour::of(r, g, b).rgb;
+    return Color::of(r, g, b).rgb;
 }
 
 ::testing::AssertionResult skyShows(const QImage& inside, const SkyArguments& sky, const std::vector<int>& columns)
 {
     for (int band = 0; band < 85; ++band) {
-        const Colour expected{skyBand(sky.redStep, sky.green, sky.blueStep, band)};
+        const Color expected{skyBand(sky.redStep, sky.green, sky.blueStep, band)};
         for (int column : columns) {
             const auto result = pixelIs(inside,
                                         {kPage, QStringLiteral("sky band %1 of %2 (%3, %4, %5), its top row")
@@ -170,7 +170,7 @@ void AnimationCase::openPage()
     ASSERT_NO_FATAL_FAILURE(waitForPageOverStartPage(kPage));
     // Drawn once the play button's face shows, in the standard palette's grey.
     ASSERT_TRUE(waitFor(kShowTimeoutMs, [&] {
-        return countPixels(inside(), buttonInterior(Button::Play), Colour::of(239, 239, 239)) > 300;
+        return countPixels(inside(), buttonInterior(Button::Play), Color::of(239, 239, 239)) > 300;
     })) << "animation page: the play button's face did not show";
 }
 

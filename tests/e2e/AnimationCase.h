@@ -18,9 +18,9 @@ inline constexpr int kTickMs = 200;
 inline constexpr int kRunTicks = 154;
 // The whole run is 31 s; its end is waited for with a margin.
 inline constexpr int kRunTimeoutMs = 45000;
-inline constexpr Colour kPoemLetters = Colour::of(255, 255, 255, 100);
+inline constexpr Color kPoemLetters = Color::of(255, 255, 255, 100);
 inline constexpr int kPoemLetterPixels = 20;
-inline constexpr Colour kWhite = Colour::of(255, 255, 255);
+inline constexpr Color kWhite = Color::of(255, 255, 255);
 
 struct ButtonDesign {
     Button button;

@@ -102,9 +102,9 @@ TEST_F(AnimationPage, AWholeRunFromItsFirstFrameToItsLast)
     // Where the sun went down, the sky's bands show right to the horizon.
     for (int band = 77; band < 85; ++band)
         EXPECT_TRUE(pixelIs(shot, {kPage, QStringLiteral("sky band %1 where the sun set").arg(band)},
-                            QPoint(520, 3 * band), Colour{skyBand(2, 10, 8, band)}));
+                            QPoint(520, 3 * band), Color{skyBand(2, 10, 8, band)}));
     EXPECT_TRUE(areaLacks(shot, {kPage, "sky, after the sun has set"}, QRect(0, 0, 659, layout::kSkyRows),
-                          Colour::of(255, 120, 0, 60)));
+                          Color::of(255, 120, 0, 60)));
     EXPECT_TRUE(poemShowsLines(shot, 6));
 
     struct Place {

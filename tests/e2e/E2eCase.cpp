@@ -8,7 +8,7 @@
 namespace qelmora::e2e {
 
 namespace {
-constexpr Colour kMenuBlue = Colour::of(0, 0, 255);
+constexpr Color kMenuBlue = Color::of(0, 0, 255);
 
 bool isPageSized(const TopWindow& window)
 {

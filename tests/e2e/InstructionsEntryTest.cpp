@@ -40,7 +40,7 @@ TEST_P(InstructionsEntryWithoutReadme, ShowsAMessageBoxThatEnterCloses)
     EXPECT_EQ(box.name.toStdString(), "Qelmora") << "message box: caption";
     // The error icon is a red disc.
     const QImage boxShot = x().grab(box.geometry);
-    EXPECT_TRUE(areaHas(boxShot, {"message box", "error icon"}, boxShot.rect(), Colour::of(220, 0, 0, 60), 50));
+    EXPECT_TRUE(areaHas(boxShot, {"message box", "error icon"}, boxShot.rect(), Color::of(220, 0, 0, 60), 50));
 
     // The box is modal: a move over the start page beside it reaches no
     // entry.

@@ -3,8 +3,8 @@
 namespace qelmora::e2e {
 
 namespace {
-constexpr Colour kWhiteLetters = Colour::of(255, 255, 255, 40);
-constexpr Colour kRedLetters = Colour::of(255, 0, 0, 40);
+constexpr Color kWhiteLetters = Color::of(255, 255, 255, 40);
+constexpr Color kRedLetters = Color::of(255, 0, 0, 40);
 // A label of four characters of 19 pixels has far more letter pixels than
 // this; antialiased edges between the letters and the blue are neither
 // white nor red.
@@ -34,7 +34,7 @@ const char* const kCaptions[layout::kMenuEntries] = {"文学常识", "动画演�
                                                : QStringLiteral("white RGB(255, 255, 255)"))
                          .arg(white)
                          .arg(red)
-                         .arg(commonestColours(inside, area));
+                         .arg(commonestColors(inside, area));
         }
     }
     if (wrong.isEmpty())

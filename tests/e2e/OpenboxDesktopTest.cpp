@@ -178,6 +178,82 @@ TEST_P(OpenboxAltTab, KeepsTheShownWindowAboveTheStartPage)
 INSTANTIATE_TEST_SUITE_P(, OpenboxAltTab, ::testing::ValuesIn(shownWindows()),
                          [](const ::testing::TestParamInfo<Shown>& info) { return info.param.name; });
 
+// When a page or the message box goes, whichever way, the start page has
+// the focus again, as a modal window hands it back to the window it stood
+// over: the keyboard, Alt+F4 among it, reaches the start page once more.
+struct Leaving {
+    const char* name;
+    std::optional<PageCase> page; // none: the message box for a missing readme.txt
+    enum class By { ItsOwnControl, AltF4 } by;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out)
+{
+    *out << leaving.name;
+}
+
+std::vector<Leaving> leavings()
+{
+    const std::vector<PageCase> pages = pageCases();
+    const auto byName = [&](const char* name) {
+        for (const PageCase& page : pages)
+            if (QLatin1String(page.name) == QLatin1String(name))
+                return page;
+        return pages.front();
+    };
+    return {
+        {"PoetIntroductionByItsReturnImage", byName("PoetIntroduction"), Leaving::By::ItsOwnControl},
+        {"PoetIntroductionByAltF4", byName("PoetIntroduction"), Leaving::By::AltF4},
+        {"AnimationByItsReturnButton", byName("Animation"), Leaving::By::ItsOwnControl},
+        {"MessageBoxByItsOkButton", std::nullopt, Leaving::By::ItsOwnControl},
+        {"MessageBoxByAltF4", std::nullopt, Leaving::By::AltF4},
+    };
+}
+
+class OpenboxFocusReturn : public PagesCase, public ::testing::WithParamInterface<Leaving> {
+protected:
+    Desktop desktop() const override { return Desktop::Openbox; }
+};
+
+TEST_P(OpenboxFocusReturn, TheStartPageHasTheFocusAgainWhenTheWindowOverItGoes)
+{
+    const Leaving& leaving = GetParam();
+    const QString what = leaving.page ? QString::fromUtf8(leaving.page->page) : QStringLiteral("message box");
+    TopWindow window;
+    if (leaving.page) {
+        ASSERT_NO_FATAL_FAILURE(launchForPages());
+        ASSERT_NO_FATAL_FAILURE(openPage(*leaving.page, window));
+    } else {
+        ProgramDirectory setup;
+        setup.readme = ProgramDirectory::Readme::Missing;
+        ASSERT_NO_FATAL_FAILURE(launch(setup));
+        ASSERT_NO_FATAL_FAILURE(chooseEntry(layout::kInstructionsEntry));
+        std::vector<TopWindow> above;
+        waitFor(kShowTimeoutMs, [&] { return !(above = windowsAboveStartPage()).empty(); });
+        ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
+        window = above.front();
+    }
+    ASSERT_NO_FATAL_FAILURE(waitForFocus(window, what));
+
+    if (leaving.by == Leaving::By::AltF4)
+        ASSERT_NO_FATAL_FAILURE(requestClose(window, what));
+    else if (leaving.page)
+        clickAt(leaving.page->returnClick);
+    else
+        x().pressKey(Key::Return);
+    ASSERT_TRUE(waitForStartPageOnTop(what));
+    EXPECT_TRUE(waitForWindowDestroyed(window, what));
+
+    ASSERT_NO_FATAL_FAILURE(waitForFocus(startWindow(), QStringLiteral("start page after the ") + what + QStringLiteral(" went")));
+    x().pressChord({Key::Alt, Key::F4});
+    const std::optional<ProgramExit> exit = program().waitForExit(kShowTimeoutMs);
+    ASSERT_TRUE(exit) << "start page after the " << what.toStdString() << " went: Alt+F4 did not end the program";
+    EXPECT_EQ(exit->code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpenboxFocusReturn, ::testing::ValuesIn(leavings()),
+                         [](const ::testing::TestParamInfo<Leaving>& info) { return info.param.name; });
+
 class OpenboxAnimationPage : public AnimationCase {
 protected:
     Desktop desktop() const override { return Desktop::Openbox; }

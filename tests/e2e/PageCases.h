@@ -11,7 +11,7 @@ namespace qelmora::e2e {
 struct ContentProbe {
     const char* place;
     QRect area;
-    Colour colour;
+    Color color;
     int minimum;
 };
 

@@ -62,7 +62,7 @@ TEST_F(QuestionsPage, AnswersAreHiddenUntilTheViewAnswersImageIsClicked)
     const QImage background = pageBackground();
     const QImage before = inside();
     for (const Label& question : kQuestions)
-        EXPECT_TRUE(areaHas(before, {kPage, question.name}, question.area, Colour::of(128, 0, 0, 50), 40));
+        EXPECT_TRUE(areaHas(before, {kPage, question.name}, question.area, Color::of(128, 0, 0, 50), 40));
     for (const Label& answer : kAnswers)
         EXPECT_TRUE(areaUnchanged(background, before, {kPage, QStringLiteral("%1, hidden").arg(QLatin1String(answer.name))},
                                   answer.area))
@@ -75,14 +75,14 @@ TEST_F(QuestionsPage, AnswersAreHiddenUntilTheViewAnswersImageIsClicked)
     const auto allShown = [&] {
         shown = inside();
         for (const Label& answer : kAnswers)
-            if (!areaHas(shown, {kPage, answer.name}, answer.area, Colour::of(0, 0, 0, 80), 30))
+            if (!areaHas(shown, {kPage, answer.name}, answer.area, Color::of(0, 0, 0, 80), 30))
                 return false;
         return true;
     };
     waitFor(kReactTimeoutMs, allShown);
     for (const Label& answer : kAnswers)
         EXPECT_TRUE(areaHas(shown, {kPage, QStringLiteral("%1, shown").arg(QLatin1String(answer.name))}, answer.area,
-                            Colour::of(0, 0, 0, 80), 30));
+                            Color::of(0, 0, 0, 80), 30));
     // Showing the answers moves no question.
     for (const Label& question : kQuestions)
         EXPECT_TRUE(areaUnchanged(before, shown, {kPage, question.name}, question.area));

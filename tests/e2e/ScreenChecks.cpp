@@ -36,12 +36,12 @@ QString areaText(const QRect& r)
 }
 } // namespace
 
-bool Colour::matches(QRgb pixel) const
+bool Color::matches(QRgb pixel) const
 {
     return channelDistance(pixel, rgb) <= tolerance;
 }
 
-QString Colour::text() const
+QString Color::text() const
 {
     return tolerance == 0 ? rgbText(rgb) : rgbText(rgb) + QStringLiteral(" ±%1").arg(tolerance);
 }
@@ -51,17 +51,17 @@ QString rgbText(QRgb pixel)
     return QStringLiteral("RGB(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
 }
 
-int countPixels(const QImage& inside, const QRect& area, const Colour& colour)
+int countPixels(const QImage& inside, const QRect& area, const Color& color)
 {
     const QRect clipped = area & inside.rect();
     int count = 0;
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
-            count += colour.matches(inside.pixel(x, y)) ? 1 : 0;
+            count += color.matches(inside.pixel(x, y)) ? 1 : 0;
     return count;
 }
 
-QString commonestColours(const QImage& inside, const QRect& area)
+QString commonestColors(const QImage& inside, const QRect& area)
 {
     const QRect clipped = area & inside.rect();
     QHash<QRgb, int> tally;
@@ -78,7 +78,7 @@ QString commonestColours(const QImage& inside, const QRect& area)
     return parts.join(QStringLiteral(", "));
 }
 
-::testing::AssertionResult pixelIs(const QImage& inside, const Where& where, QPoint at, const Colour& expected)
+::testing::AssertionResult pixelIs(const QImage& inside, const Where& where, QPoint at, const Color& expected)
 {
     if (!inside.rect().contains(at))
         return failure(placeText(where, pointText(at)) + QStringLiteral(": outside the shot"));
@@ -90,25 +90,25 @@ QString commonestColours(const QImage& inside, const QRect& area)
 }
 
 ::testing::AssertionResult areaHas(const QImage& inside, const Where& where, const QRect& area,
-                                   const Colour& colour, int minimum)
+                                   const Color& color, int minimum)
 {
-    const int count = countPixels(inside, area, colour);
+    const int count = countPixels(inside, area, color);
     if (count >= minimum)
         return ::testing::AssertionSuccess();
     return failure(placeText(where, areaText(area)) + QStringLiteral(": expected at least %1 pixels of ").arg(minimum)
-                   + colour.text() + QStringLiteral(", saw %1; commonest there: ").arg(count)
-                   + commonestColours(inside, area));
+                   + color.text() + QStringLiteral(", saw %1; commonest there: ").arg(count)
+                   + commonestColors(inside, area));
 }
 
 ::testing::AssertionResult areaLacks(const QImage& inside, const Where& where, const QRect& area,
-                                     const Colour& colour, int maximum)
+                                     const Color& color, int maximum)
 {
-    const int count = countPixels(inside, area, colour);
+    const int count = countPixels(inside, area, color);
     if (count <= maximum)
         return ::testing::AssertionSuccess();
     return failure(placeText(where, areaText(area)) + QStringLiteral(": expected at most %1 pixels of ").arg(maximum)
-                   + colour.text() + QStringLiteral(", saw %1; commonest there: ").arg(count)
-                   + commonestColours(inside, area));
+                   + color.text() + QStringLiteral(", saw %1; commonest there: ").arg(count)
+                   + commonestColors(inside, area));
 }
 
 ::testing::AssertionResult areaIsPlain(const QImage& inside, const Where& where, const QRect& area)
@@ -121,7 +121,7 @@ QString commonestColours(const QImage& inside, const QRect& area)
                 return failure(placeText(where, areaText(area)) + QStringLiteral(": expected one colour, ")
                                + rgbText(first) + QStringLiteral(", saw ") + rgbText(inside.pixel(x, y))
                                + QStringLiteral(" ") + pointText({x, y}) + QStringLiteral("; commonest there: ")
-                               + commonestColours(inside, area));
+                               + commonestColors(inside, area));
     return ::testing::AssertionSuccess();
 }
 

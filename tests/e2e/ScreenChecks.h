@@ -11,11 +11,11 @@
 namespace qelmora::e2e {
 
 // A colour with the largest difference per channel that still counts as it.
-struct Colour {
+struct Color {
     QRgb rgb;
     int tolerance = 0;
 
-    static constexpr Colour of(int r, int g, int b, int tolerance = 0)
+    static constexpr Color of(int r, int g, int b, int tolerance = 0)
     {
         return {0xff000000u | (QRgb(r) << 16) | (QRgb(g) << 8) | QRgb(b), tolerance};
     }
@@ -31,19 +31,19 @@ struct Where {
     QString place;
 };
 
-int countPixels(const QImage& inside, const QRect& area, const Colour& colour);
+int countPixels(const QImage& inside, const QRect& area, const Color& color);
 // The three commonest colours in the area, for a message.
-QString commonestColours(const QImage& inside, const QRect& area);
+QString commonestColors(const QImage& inside, const QRect& area);
 
-::testing::AssertionResult pixelIs(const QImage& inside, const Where& where, QPoint at, const Colour& expected);
+::testing::AssertionResult pixelIs(const QImage& inside, const Where& where, QPoint at, const Color& expected);
 
 // At least minimum pixels of the colour in the area (letters of a colour,
 // a figure): counting tolerates antialiased edges and glyph shapes.
 ::testing::AssertionResult areaHas(const QImage& inside, const Where& where, const QRect& area,
-                                   const Colour& colour, int minimum);
+                                   const Color& color, int minimum);
 // No more than maximum pixels of the colour in the area.
 ::testing::AssertionResult areaLacks(const QImage& inside, const Where& where, const QRect& area,
-                                     const Colour& colour, int maximum = 0);
+                                     const Color& color, int maximum = 0);
 // Every pixel of the area is one colour.
 ::testing::AssertionResult areaIsPlain(const QImage& inside, const Where& where, const QRect& area);
 

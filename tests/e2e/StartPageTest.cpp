@@ -3,7 +3,7 @@
 namespace qelmora::e2e {
 namespace {
 
-constexpr Colour kMenuBlue = Colour::of(0, 0, 255);
+constexpr Color kMenuBlue = Color::of(0, 0, 255);
 const Where kMenu{"start page", "menu"};
 
 using StartPage = MenuCase;
@@ -33,7 +33,7 @@ TEST_F(StartPage, OpensCentredOnTheScreenWithTheBlueMenuInWhiteLetters)
     }
     // The shape's black border, two pixels wide, on its left side.
     EXPECT_TRUE(areaHas(shot, {"start page", "left border of the menu shape"}, QRect(16, 100, 2, 40),
-                        Colour::of(0, 0, 0, 40), 60));
+                        Color::of(0, 0, 0, 40), 60));
     // Right after start-up no entry is highlighted.
     EXPECT_TRUE(menuShows(shot, kNoEntry));
 }

@@ -9,8 +9,9 @@
 #include "pages/ReadmeLayout.h"
 #include "pages/ReadmeLineReader.h"
 #include "pages/UseFrm.h"
-#include "platform/DataFiles.h"
+#include "platform/PageContext.h"
 #include "platform/Picture.h"
+#include "support/TestDoubles.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -96,7 +97,6 @@ platform::PictureRef solid(int width, int height)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::startQt(argc, argv);
-    platform::setProgramDirectoryForTesting(fuzz::inputDirectoryPath());
     return 0;
 }
 
@@ -139,7 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(read.bytesRead <= bytes.size());
     static const common::SharedPictures shared({solid(75, 59), solid(75, 59)}, {solid(65, 56), solid(65, 56)},
                                                solid(32, 32));
-    const pages::UseFrm page(shared);
+    // The page reads the input's directory; nothing here plays a sound or shows a message.
+    qelmora::testing::RecordingSoundPlayer sound;
+    qelmora::testing::RecordingMessages messages;
+    const pages::UseFrm page({sound, messages, qelmora::testing::primaryScreen(),
+                              platform::DataDirectory(fuzz::inputDirectoryPath())},
+                             shared);
     check(page.PrintReadme().size() == prints.size());
     return 0;
 }

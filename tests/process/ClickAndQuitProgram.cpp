@@ -5,8 +5,8 @@
 // of its own against a sound server that never answers.
 
 #include "app/Lesson.h"
+#include "app/ProgramContext.h"
 #include "platform/SdlSoundPlayer.h"
-#include "platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -19,13 +19,10 @@ namespace {
 constexpr qelmora::platform::Int16 kAnimationEntry = 1;
 constexpr qelmora::platform::Int16 kQuitEntry = 5;
 
-const char* outputName()
+const char* outputName(const qelmora::platform::SdlSoundPlayer& player)
 {
     using Output = qelmora::platform::SdlSoundPlayer::Output;
-    const auto* player = dynamic_cast<qelmora::platform::SdlSoundPlayer*>(&qelmora::platform::soundPlayer());
-    if (!player)
-        return "other";
-    switch (player->output()) {
+    switch (player.output()) {
     case Output::NotStarted:
         return "not-started";
     case Output::Opening:
@@ -53,9 +50,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    qelmora::app::Lesson lesson;
+    qelmora::app::ProgramContext program;
+    qelmora::app::Lesson lesson(program.context());
     lesson.start();
-    QTimer::singleShot(0, [] { qelmora::platform::soundPlayer().prepare(); });
+    QTimer::singleShot(0, [&program] { program.sound().prepare(); });
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -63,14 +61,15 @@ int main(int argc, char* argv[])
         std::printf("windows before: %d\n", visiblePages());
         // Runs inside the page's modal showing.
         QTimer::singleShot(0, [&] {
-            std::printf("windows with the page: %d\noutput with the page: %s\n", visiblePages(), outputName());
+            std::printf("windows with the page: %d\noutput with the page: %s\n", visiblePages(),
+                        outputName(program.sound()));
             std::fflush(stdout);
             lesson.startPage().Lblmeun_Click(kQuitEntry);
         });
         lesson.startPage().Lblmeun_Click(kAnimationEntry);
     });
     const int status = application.exec();
-    std::printf("output at quit: %s\n", outputName());
+    std::printf("output at quit: %s\n", outputName(program.sound()));
     std::fflush(stdout);
     return status;
 }

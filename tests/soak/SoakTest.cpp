@@ -72,11 +72,9 @@ protected:
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", "/dev/null");
         ASSERT_TRUE(sound.waitForOutput(kSoundDeadline));
-        platform::setSoundPlayer(&sound);
     }
     void TearDown() override
     {
-        platform::setSoundPlayer(nullptr);
         EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
     }
 
@@ -108,8 +106,9 @@ protected:
     TemporaryProgramDirectory dir;
     platform::SdlSoundPlayer sound;
     RecordingMessages messages;
+    platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
     NoPages noPages;
-    app::StartFrm start{noPages};
+    app::StartFrm start{context, noPages};
 };
 
 // The player's state as its buttons and timer show it; "mixed" is none.
@@ -153,14 +152,13 @@ size_t frameHash(const QImage& image)
 
 TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
 {
-    start.Load();
     start.show();
     const common::SharedPictures& shared = start.sharedPictures();
-    scene::PlayFrm play(shared);
-    pages::SubFrm poet(shared);
-    pages::SikaoFrm questions(shared);
-    pages::XiaojieFrm summary(shared);
-    pages::UseFrm instructions(shared);
+    scene::PlayFrm play(context, shared);
+    pages::SubFrm poet(context, shared);
+    pages::SikaoFrm questions(context, shared);
+    pages::XiaojieFrm summary(context, shared);
+    pages::UseFrm instructions(context, shared);
     pages::LessonPageFrame* const lessonPages[] = {&poet, &questions, &summary, &instructions};
 
     soak(1000, [&](int round) {
@@ -172,8 +170,8 @@ TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
         // every tenth round.
         const bool paint = round % 10 == 0;
 
-        play.open();
-        ASSERT_TRUE(play.isOpen()) << "round " << round;
+        play.load();
+        ASSERT_TRUE(play.isLoaded()) << "round " << round;
         play.window().form().show();
         play.Form_MouseMove();
         play.Cmdplay_MouseMove();
@@ -181,10 +179,10 @@ TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
             EXPECT_FALSE(play.window().form().grab().isNull());
         }
         play.CmdExit_Click();
-        EXPECT_FALSE(play.isOpen()) << "round " << round;
+        EXPECT_FALSE(play.isLoaded()) << "round " << round;
 
         for (pages::LessonPageFrame* page : lessonPages) {
-            page->loadWindow();
+            page->load();
             ASSERT_TRUE(page->isLoaded()) << "round " << round;
             page->form().show();
             page->Imgexit_MouseMove();
@@ -205,8 +203,8 @@ TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)
 
 TEST_F(SoakTest, FiftyWholeRunsOfTheAnimation)
 {
-    scene::PlayFrm play(start.sharedPictures());
-    play.open();
+    scene::PlayFrm play(context, start.sharedPictures());
+    play.load();
     std::set<size_t> lastFrames;
     soak(50, [&](int run) {
         play.Cmdplay_Click();
@@ -221,7 +219,7 @@ TEST_F(SoakTest, FiftyWholeRunsOfTheAnimation)
         if (run % 10 == 9) { // now and then the page is closed and opened again between runs
             play.CmdExit_Click();
             settle();
-            play.open();
+            play.load();
         }
     });
     EXPECT_EQ(lastFrames.size(), 1u) << "every run ends on the same last frame";
@@ -241,15 +239,15 @@ TEST_F(SoakTest, AHundredThousandRandomButtonEvents)
     // One start in eleven events: with the sample play.wav of over a megabyte
     // the soak would spend its time decoding it, so a short one stands in.
     dir.write(common::kPlaySoundFile, shortSound());
-    scene::PlayFrm play(start.sharedPictures());
-    play.open();
+    scene::PlayFrm play(context, start.sharedPictures());
+    play.load();
     play.window().form().show();
     int events = 0;
     soak(100, [&](int round) {
         for (int i = 0; i < 1000; ++i, ++events) {
-            if (!play.isOpen()) {
+            if (!play.isLoaded()) {
                 settle();
-                play.open(); // the menu shows the page again
+                play.load(); // the menu shows the page again
                 play.window().form().show();
             }
             scene::PlayWindow& w = play.window();
@@ -276,7 +274,7 @@ TEST_F(SoakTest, AHundredThousandRandomButtonEvents)
                 break;
             }
             }
-            if (!play.isOpen())
+            if (!play.isLoaded())
                 continue;
             const std::string state = playerState(play.window());
             ASSERT_NE(state, "mixed") << "seed " << kSeed << ", event " << events << ", round " << round;

@@ -9,6 +9,18 @@
 
 namespace qelmora::testing {
 
+const platform::Screen& primaryScreen()
+{
+    static const platform::PrimaryScreen screen;
+    return screen;
+}
+
+platform::PageContext pageContext(platform::SoundPlayer& sound, platform::MessageBox& messages,
+                                  const TemporaryProgramDirectory& dir)
+{
+    return {sound, messages, primaryScreen(), dir.directory()};
+}
+
 void TemporaryProgramDirectory::write(const QString& name, const QByteArray& bytes) const
 {
     QFile file(filePath(name));

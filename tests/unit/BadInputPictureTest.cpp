@@ -27,11 +27,12 @@
 
 using namespace qelmora;
 using qelmora::testing::RecordingMessages;
+using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
-constexpr QRgb kBackColour = 0x008000u;
-constexpr QRgb kPictureColour = 0x3c64c8u;
+constexpr QRgb kBackColor = 0x008000u;
+constexpr QRgb kPictureColor = 0x3c64c8u;
 
 QByteArray encoded(const QImage& image, const char* format = "BMP")
 {
@@ -45,7 +46,7 @@ QByteArray encoded(const QImage& image, const char* format = "BMP")
 QByteArray plainBmp(int width, int height, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kPictureColour);
+    image.fill(kPictureColor);
     return encoded(format == QImage::Format_RGB32 ? image : image.convertToFormat(format));
 }
 
@@ -112,12 +113,12 @@ void expectPictureAtOwnSize(const QImage& inside, int width, int height, const s
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
             continue;
         const bool onPicture = p.x() < width && p.y() < height;
-        EXPECT_EQ(rgb(inside, p.x(), p.y()), onPicture ? kPictureColour : kBackColour)
+        EXPECT_EQ(rgb(inside, p.x(), p.y()), onPicture ? kPictureColor : kBackColor)
             << what << " at (" << p.x() << ", " << p.y() << ")";
     }
 }
 
-void expectBackColourOnly(const QImage& inside, const std::string& what)
+void expectBackColorOnly(const QImage& inside, const std::string& what)
 {
     expectPictureAtOwnSize(inside, 0, 0, what);
 }
@@ -136,13 +137,12 @@ TEST(GreenBmpSizes, AnySizeShowsAtItsOwnSizeClippedByThePage)
         {660, 507, QImage::Format_RGB32},    // one pixel beyond both edges
         {2000, 1500, QImage::Format_Indexed8},
     };
-    RecordingMessages messages;
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
         TemporaryProgramDirectory dir;
         dir.write(common::kBackgroundFile, plainBmp(c.width, c.height, c.format));
         platform::Form page;
-        common::LoadBackground(page);
+        common::LoadBackground(page, dir.directory());
         ASSERT_TRUE(page.picture()) << what;
         EXPECT_EQ(page.picture()->size(), QSize(c.width, c.height)) << what;
         expectPictureAtOwnSize(pageInside(page), c.width, c.height, what + ", painted");
@@ -152,10 +152,9 @@ TEST(GreenBmpSizes, AnySizeShowsAtItsOwnSizeClippedByThePage)
         page.clearBackBuffer();
         expectPictureAtOwnSize(page.backBuffer(), c.width, c.height, what + ", back buffer");
     }
-    EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColour)
+TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColor)
 {
     struct Case { const char* what; std::function<void(const TemporaryProgramDirectory&)> prepare; };
     const Case cases[] = {
@@ -192,17 +191,15 @@ TEST(GreenBmpSizes, AFileThatCannotBeUsedLeavesTheBackColour)
              d.write(common::kBackgroundFile, plainBmp(4, 4));
              QFile::resize(d.filePath(common::kBackgroundFile), 65 * 1024 * 1024); }},
     };
-    RecordingMessages messages;
     for (const Case& c : cases) {
         TemporaryProgramDirectory dir;
         c.prepare(dir);
         platform::Form page;
         page.setPicture(platform::Picture::fromImage(QImage(5, 5, QImage::Format_RGB32)));
-        common::LoadBackground(page);
+        common::LoadBackground(page, dir.directory());
         EXPECT_FALSE(page.picture()) << c.what;
-        expectBackColourOnly(pageInside(page), c.what);
+        expectBackColorOnly(pageInside(page), c.what);
     }
-    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
@@ -218,6 +215,7 @@ TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
         {"odd size", plainBmp(333, 77), false, 333, 77},
     };
     RecordingMessages messages;
+    RecordingSoundPlayer sound;
     for (const Case& c : cases) {
         TemporaryProgramDirectory dir;
         if (c.directory)
@@ -228,8 +226,7 @@ TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
             void showPage(app::MenuPage) override {}
             void endProgram() override {}
         } pages;
-        app::StartFrm start(pages);
-        start.Load();
+        app::StartFrm start(qelmora::testing::pageContext(sound, messages, dir), pages);
         start.show();
         EXPECT_TRUE(start.form().isVisible()) << c.what;
         expectPictureAtOwnSize(pageInside(start.form()), c.width, c.height, c.what);
@@ -250,6 +247,7 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
         {"odd size", plainBmp(101, 3), 101, 3},
     };
     RecordingMessages messages;
+    RecordingSoundPlayer sound;
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
     for (const Case& c : cases) {
         TemporaryProgramDirectory dir;
@@ -257,8 +255,9 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
             dir.write(common::kBackgroundFile, c.bytes);
 
         // The animation page shows its back buffer, cleared to the background at Load.
-        scene::PlayFrm play(shared);
-        play.open();
+        const platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
+        scene::PlayFrm play(context, shared);
+        play.load();
         play.window().form().show();
         expectPictureAtOwnSize(play.window().form().backBuffer(), c.width, c.height,
                                std::string("playfrm, ") + c.what);
@@ -268,10 +267,10 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
         play.CmdExit_Click();
 
         std::unique_ptr<pages::LessonPageFrame> lessonPages[] = {
-            std::make_unique<pages::SubFrm>(shared), std::make_unique<pages::SikaoFrm>(shared),
-            std::make_unique<pages::XiaojieFrm>(shared), std::make_unique<pages::UseFrm>(shared)};
+            std::make_unique<pages::SubFrm>(context, shared), std::make_unique<pages::SikaoFrm>(context, shared),
+            std::make_unique<pages::XiaojieFrm>(context, shared), std::make_unique<pages::UseFrm>(context, shared)};
         for (auto& page : lessonPages) {
-            page->loadWindow();
+            page->load();
             page->form().show();
             expectPictureAtOwnSize(pageInside(page->form()), c.width, c.height, std::string("lesson page, ") + c.what);
             EXPECT_FALSE(page->form().grab().isNull()) << c.what;
@@ -286,7 +285,7 @@ TEST(GreenBmpOnAPage, EveryOtherPageOpensOnWhateverTheFileHolds)
 // Regression: the BMP reader leaves the pixels that a file does not give as
 // it found them in memory, so a run-length bitmap that skips pixels, or ends
 // early as it may, showed leftover heap bytes. They are colour 0 now.
-TEST(GreenBmpPixels, PixelsTheFileDoesNotGiveAreColourZero)
+TEST(GreenBmpPixels, PixelsTheFileDoesNotGiveAreColorZero)
 {
     struct Case { const char* what; QByteArray runs; };
     const Case cases[] = {

@@ -3,6 +3,7 @@
 // prints what it can within a bounded amount of reading and drawing, answers
 // its return image, and holds no file open after a paint.
 
+#include "InstructionsPageSupport.h"
 #include "LessonTestSupport.h"
 #include "app/StartFrm.h"
 #include "common/DataFileNames.h"
@@ -29,6 +30,7 @@ using namespace qelmora;
 using qelmora::testing::holdsOpen;
 using qelmora::testing::openFileCount;
 using qelmora::testing::RecordingMessages;
+using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
@@ -54,10 +56,10 @@ QByteArray repeatedLines(int count, const QByteArray& line)
 // page that still closes through its return image.
 std::vector<pages::ReadmePrint> openPaintAndClose(const TemporaryProgramDirectory& dir, const std::string& what)
 {
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     const int filesBefore = openFileCount();
-    page.loadWindow();
+    page.load();
     page.form().show();
     EXPECT_FALSE(page.form().grab().isNull()) << what; // a paint, which reads the file
     const std::vector<pages::ReadmePrint> prints = page.PrintReadme();
@@ -182,20 +184,22 @@ TEST(BadReadme, AFileThatGoesWhileThePageIsShown)
     TemporaryProgramDirectory dir;
     dir.write(common::kReadmeFile, {});
     RecordingMessages messages;
+    RecordingSoundPlayer sound;
+    const platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
     class Pages final : public app::MenuActions {
     public:
         void showPage(app::MenuPage page) override { shown.push_back(page); }
         void endProgram() override {}
         std::vector<app::MenuPage> shown;
     } menu;
-    app::StartFrm start(menu);
+    app::StartFrm start(context, menu);
     start.Lblmeun_Click(4);
     ASSERT_EQ(menu.shown.size(), 1u) << "an empty readme.txt is there: the page opens";
     EXPECT_TRUE(messages.messages.empty());
 
     const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
-    page.loadWindow();
+    pages::UseFrm page(context, shared);
+    page.load();
     page.form().show();
     const QImage empty = page.form().surface()->grab().toImage();
     ASSERT_TRUE(QFile::remove(dir.filePath(common::kReadmeFile)));
@@ -272,8 +276,8 @@ QByteArray fullPage(qsizetype lineChars, int lines)
 TEST(BadReadme, APaintDrawsOnlyWhatCanShow)
 {
     TemporaryProgramDirectory dir;
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     dir.write(common::kReadmeFile, fullPage(pages::kMaxReadmeLineChars, pages::kReadmePlaceableLines));
     ASSERT_EQ(page.PrintReadme().size(), static_cast<size_t>(pages::kReadmePlaceableLines));
 
@@ -289,7 +293,7 @@ TEST(BadReadme, APaintDrawsOnlyWhatCanShow)
     EXPECT_GE(device.engine.characters, kShownLines * 25) << "the lines that show are drawn";
 
     // What shows is what the whole text shows.
-    page.loadWindow();
+    page.load();
     const QImage drawn = page.form().surface()->grab().toImage();
     dir.write(common::kReadmeFile, fullPage(200, 28)); // lines that run past the right edge
     EXPECT_EQ(page.form().surface()->grab().toImage(), drawn);

@@ -182,9 +182,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(player.waitForOutput(DiskAudio::kDeadline)) << "the disk audio driver should open";
-        platform::setSoundPlayer(&player);
     }
-    void TearDown() override { platform::setSoundPlayer(nullptr); }
 
     // Plays the file and waits until what it gives has been heard and has
     // ended; false if that did not come by the deadline.
@@ -224,8 +222,8 @@ TEST_F(RealSoundTest, MenuClicksDoTheirWorkWhateverButclickHolds)
         place(dir, common::kClickSoundFile, sound);
         dir.write(common::kReadmeFile, "x");
         RecordingMenuActions pages;
-        app::StartFrm start(pages);
-        start.Load();
+        app::StartFrm start(qelmora::testing::pageContext(player, messages, dir), pages);
+        start.load();
         for (int entry = 0; entry < app::StartFrm::kMenuEntries; ++entry)
             start.Lblmeun_Click(static_cast<platform::Int16>(entry));
         const std::vector<app::MenuPage> expected = {
@@ -246,8 +244,8 @@ TEST_F(RealSoundTest, TheAnimationRunsWhateverItsSoundFilesHold)
         TemporaryProgramDirectory dir;
         place(dir, common::kClickSoundFile, sound);
         place(dir, common::kPlaySoundFile, sound);
-        scene::PlayFrm page(shared);
-        page.open();
+        scene::PlayFrm page(qelmora::testing::pageContext(player, messages, dir), shared);
+        page.load();
         scene::PlayWindow& w = page.window();
         page.Cmdplay_Click();
         EXPECT_TRUE(w.Timer1().isEnabled()) << sound.what;
@@ -262,7 +260,7 @@ TEST_F(RealSoundTest, TheAnimationRunsWhateverItsSoundFilesHold)
         page.CmdStop_Click();
         EXPECT_FALSE(w.CmdStop().isEnabled()) << sound.what;
         page.CmdExit_Click();
-        EXPECT_FALSE(page.isOpen()) << sound.what;
+        EXPECT_FALSE(page.isLoaded()) << sound.what;
         ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline)) << sound.what;
     }
     EXPECT_TRUE(messages.messages.empty());

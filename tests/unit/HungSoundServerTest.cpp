@@ -22,6 +22,7 @@ using platform::SdlAudioThread;
 using platform::SdlSoundPlayer;
 using qelmora::testing::audioThreadsEnd;
 using qelmora::testing::HungSoundServer;
+using qelmora::testing::RecordingMessages;
 using qelmora::testing::squareWaveWav;
 using qelmora::testing::TemporaryProgramDirectory;
 
@@ -63,13 +64,13 @@ TEST_F(HungSoundServerTest, ClicksAndQuittingReturnWhileTheServerHoldsTheOutputO
 {
     {
         SdlSoundPlayer player;
-        platform::setSoundPlayer(&player);
+        RecordingMessages messages;
         player.prepare();
         ASSERT_TRUE(server.waitForClient(kDeadline)) << "the audio thread asks the server";
 
         RecordingMenuActions pages;
-        app::StartFrm start(pages);
-        start.Load();
+        app::StartFrm start(qelmora::testing::pageContext(player, messages, dir), pages);
+        start.load();
         start.Lblmeun_Click(kAnimationEntry);
         EXPECT_EQ(pages.shown, std::vector<app::MenuPage>{app::MenuPage::Animation}) << "the page opens";
         EXPECT_EQ(player.output(), SdlSoundPlayer::Output::Opening) << "without waiting for the output";
@@ -78,7 +79,6 @@ TEST_F(HungSoundServerTest, ClicksAndQuittingReturnWhileTheServerHoldsTheOutputO
         EXPECT_TRUE(pages.ended);
         player.shutdown();
         EXPECT_EQ(SdlAudioThread::running(), 1) << "quitting leaves the opening behind";
-        platform::setSoundPlayer(nullptr);
     }
     EXPECT_EQ(SdlAudioThread::running(), 1) << "and so does the player's end";
     EXPECT_TRUE(server.clientsStillWaiting()) << "all of it while the server had not answered";

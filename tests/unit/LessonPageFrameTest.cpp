@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,31 +22,35 @@ using platform::kFalse;
 using platform::kTrue;
 using qelmora::testing::CloseRequest;
 using qelmora::testing::kCloseRequests;
-using qelmora::testing::RecordingSoundPlayer;
-using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
 struct PageKind {
     const char* name;
-    std::function<std::unique_ptr<pages::LessonPageFrame>(const common::SharedPictures&)> make;
+    std::function<std::unique_ptr<pages::LessonPageFrame>(const platform::PageContext&, const common::SharedPictures&)>
+        make;
     QPoint imgexitPixels;
 };
 
 const PageKind kPageKinds[] = {
-    {"subfrm", [](const auto& shared) { return std::make_unique<pages::SubFrm>(shared); }, {288, 416}},
-    {"sikaoFrm", [](const auto& shared) { return std::make_unique<pages::SikaoFrm>(shared); }, {344, 392}},
-    {"xiaojiefrm", [](const auto& shared) { return std::make_unique<pages::XiaojieFrm>(shared); }, {288, 432}},
-    {"useFrm", [](const auto& shared) { return std::make_unique<pages::UseFrm>(shared); }, {288, 440}},
+    {"subfrm", [](const auto& context, const auto& shared) { return std::make_unique<pages::SubFrm>(context, shared); },
+     {288, 416}},
+    {"sikaoFrm",
+     [](const auto& context, const auto& shared) { return std::make_unique<pages::SikaoFrm>(context, shared); },
+     {344, 392}},
+    {"xiaojiefrm",
+     [](const auto& context, const auto& shared) { return std::make_unique<pages::XiaojieFrm>(context, shared); },
+     {288, 432}},
+    {"useFrm", [](const auto& context, const auto& shared) { return std::make_unique<pages::UseFrm>(context, shared); },
+     {288, 440}},
 };
 
-class LessonPageFrameTest : public ::testing::Test {
+class LessonPageFrameTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
     const platform::PictureRef& shown(const pages::LessonPageFrame& page) const
     {
         return page.Imgexit().picture();
     }
 
-    TemporaryProgramDirectory dir;
     common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
 };
 } // namespace
@@ -56,8 +59,8 @@ TEST_F(LessonPageFrameTest, EveryPageLoadsWithItsReturnImageNormalAtItsPlace)
 {
     for (const PageKind& kind : kPageKinds) {
         SCOPED_TRACE(kind.name);
-        auto page = kind.make(shared);
-        page->loadWindow();
+        auto page = kind.make(context(), shared);
+        page->load();
         ASSERT_TRUE(page->isLoaded());
         EXPECT_EQ(page->BlnImgexit(), kTrue);
         // The very picture object of the start page, at its own size from the design corner.
@@ -70,7 +73,7 @@ TEST_F(LessonPageFrameTest, EveryPageLoadsWithItsReturnImageNormalAtItsPlace)
 
 TEST_F(LessonPageFrameTest, HoverFlagFollowsTheStateTable)
 {
-    pages::SubFrm page(shared);
+    pages::SubFrm page(context(), shared);
     enum class Event { Load, MoveImgexit, MovePage, MoveLabel };
     struct Step {
         Event event;
@@ -87,7 +90,7 @@ TEST_F(LessonPageFrameTest, HoverFlagFollowsTheStateTable)
         {Event::MoveImgexit, kFalse},
         {Event::Load, kTrue},         // whatever the state, Load makes it normal
     };
-    page.loadWindow();
+    page.load();
     for (const Step& step : steps) {
         switch (step.event) {
         case Event::Load: page.Load(); break;
@@ -102,8 +105,8 @@ TEST_F(LessonPageFrameTest, HoverFlagFollowsTheStateTable)
 
 TEST_F(LessonPageFrameTest, HandCursorFromTheFirstMoveOverTheImageUntilTheNextShowing)
 {
-    pages::XiaojieFrm page(shared);
-    page.loadWindow();
+    pages::XiaojieFrm page(context(), shared);
+    page.load();
     page.Imgexit_MouseMove();
     EXPECT_EQ(page.Imgexit().mousePointerPicture().get(), shared.ImgMouse().get());
     page.Form_MouseMove();
@@ -112,16 +115,15 @@ TEST_F(LessonPageFrameTest, HandCursorFromTheFirstMoveOverTheImageUntilTheNextSh
     EXPECT_EQ(page.Imgexit().mousePointerPicture().get(), shared.ImgMouse().get());
 
     page.Imgexit_Click();
-    page.loadWindow();
+    page.load();
     EXPECT_FALSE(page.Imgexit().mousePointerPicture());
 }
 
 TEST_F(LessonPageFrameTest, ClickPlaysTheSoundAndUnloadsANewWindowComesNormal)
 {
-    RecordingSoundPlayer sound;
     dir.write(common::kClickSoundFile, "RIFF");
-    pages::UseFrm page(shared);
-    page.loadWindow();
+    pages::UseFrm page(context(), shared);
+    page.load();
     page.Imgexit_MouseMove();
     QPointer<platform::Form> firstWindow = &page.form();
 
@@ -131,7 +133,7 @@ TEST_F(LessonPageFrameTest, ClickPlaysTheSoundAndUnloadsANewWindowComesNormal)
     qelmora::testing::processDeferredDeletes();
     EXPECT_FALSE(firstWindow) << "the window and its controls go with the unload";
 
-    page.loadWindow();
+    page.load();
     EXPECT_EQ(page.BlnImgexit(), kTrue);
     EXPECT_EQ(shown(page).get(), shared.Imgexit()[0].get());
 
@@ -144,10 +146,9 @@ TEST_F(LessonPageFrameTest, ClickPlaysTheSoundAndUnloadsANewWindowComesNormal)
 
 TEST_F(LessonPageFrameTest, RealMouseEventsReachTheControlUnderThePointer)
 {
-    RecordingSoundPlayer sound;
     dir.write(common::kClickSoundFile, "RIFF");
-    pages::SubFrm page(shared);
-    page.loadWindow();
+    pages::SubFrm page(context(), shared);
+    page.load();
     platform::Form& form = page.form();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -186,28 +187,24 @@ TEST_F(LessonPageFrameTest, RealMouseEventsReachTheControlUnderThePointer)
 // start page any more, and the next showing is in the design state.
 TEST_F(LessonPageFrameTest, ACloseRequestUnloadsThePageAsItsReturnImageDoesButSilently)
 {
-    RecordingSoundPlayer sound;
     dir.write(common::kClickSoundFile, "RIFF");
     for (const PageKind& kind : kPageKinds) {
         for (CloseRequest request : kCloseRequests) {
             SCOPED_TRACE(std::string(kind.name) + ", " + name(request));
-            auto page = kind.make(shared);
-            QPointer<platform::Form> shownWindow;
+            auto page = kind.make(context(), shared);
+            page->openModal();
+            const QPointer<platform::Form> shownWindow =
+                qobject_cast<platform::Form*>(QApplication::activeModalWidget());
             bool closed = false;
             bool unloaded = false;
-            QTimer::singleShot(0, [&] {
-                shownWindow = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
-                if (!shownWindow || shownWindow != &page->form()) {
-                    ADD_FAILURE() << "the page is shown modally";
-                } else {
-                    page->Imgexit_MouseMove(); // left with its return image highlighted
-                    closed = requestClose(*shownWindow, request);
-                    unloaded = !page->isLoaded();
-                }
-                if (page->isLoaded())
-                    page->form().unload(); // never leave the test waiting
-            });
-            page->Show();
+            if (!shownWindow || shownWindow != &page->form()) {
+                ADD_FAILURE() << "the page is shown modally";
+            } else {
+                page->Imgexit_MouseMove(); // left with its return image highlighted
+                closed = requestClose(*shownWindow, request);
+                unloaded = !page->isLoaded();
+            }
+            page->unload(); // never leave a modal page behind
             EXPECT_TRUE(closed);
             EXPECT_TRUE(unloaded);
             EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the start page takes input again";
@@ -215,18 +212,15 @@ TEST_F(LessonPageFrameTest, ACloseRequestUnloadsThePageAsItsReturnImageDoesButSi
             qelmora::testing::processDeferredDeletes();
             EXPECT_FALSE(shownWindow) << "the window and its controls go with the unload";
 
-            QTimer::singleShot(0, [&] {
-                if (!page->isLoaded()) {
-                    ADD_FAILURE() << "the page is shown again";
-                    return;
-                }
+            page->openModal();
+            if (!page->isLoaded()) {
+                ADD_FAILURE() << "the page is shown again";
+            } else {
                 EXPECT_EQ(page->BlnImgexit(), kTrue);
                 EXPECT_EQ(shown(*page).get(), shared.Imgexit()[0].get());
                 page->Imgexit_Click();
-                if (page->isLoaded())
-                    page->form().unload();
-            });
-            page->Show();
+            }
+            page->unload();
             EXPECT_FALSE(page->isLoaded());
             EXPECT_EQ(sound.played.size(), 1) << "the return image still clicks";
             sound.played.clear();

@@ -22,8 +22,6 @@ using platform::ColorValue;
 using platform::kFalse;
 using platform::kTrue;
 using qelmora::testing::CloseRequest;
-using qelmora::testing::RecordingSoundPlayer;
-using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
 constexpr ColorValue kButtonText = ColorValue::system(platform::SystemColor::ButtonText);
@@ -44,17 +42,16 @@ void expectFont(const platform::Label& label, FontExpectation expected)
     EXPECT_EQ(font.underline(), expected.underline);
 }
 
-class LessonPagesTest : public ::testing::Test {
+class LessonPagesTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
-    TemporaryProgramDirectory dir;
     common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
 };
 } // namespace
 
 TEST_F(LessonPagesTest, PoetPageDesign)
 {
-    pages::SubFrm page(shared);
-    page.loadWindow();
+    pages::SubFrm page(context(), shared);
+    page.load();
     const platform::Label& heading = page.lblChangshi(0);
     const platform::Label& biography = page.lblChangshi(1);
 
@@ -85,8 +82,8 @@ TEST_F(LessonPagesTest, PoetPageDesign)
 
 TEST_F(LessonPagesTest, QuestionsPageDesignAfterLoad)
 {
-    pages::SikaoFrm page(shared);
-    page.loadWindow();
+    pages::SikaoFrm page(context(), shared);
+    page.load();
 
     // Tops, and heights as the wrapped captions need them: question 1 and
     // answers 1 and 2 take two lines.
@@ -104,8 +101,9 @@ TEST_F(LessonPagesTest, QuestionsPageDesignAfterLoad)
         EXPECT_EQ(label.foreColor(), question ? ColorValue::rgb(128, 0, 0) : kButtonText);
         EXPECT_EQ(label.backStyle(), BackStyle::Transparent);
         EXPECT_EQ(label.isHidden(), !question) << "answers hidden after Load";
-        if (!question)
+        if (!question) {
             EXPECT_TRUE(label.caption().startsWith("　")) << "an answer begins with an ideographic space";
+        }
         const int nextTop = i + 1 < pages::SikaoFrm::kThinkLabels ? expected[i + 1].top() : 392;
         EXPECT_LT(label.geometry().bottom(), nextTop) << "ends above the next label";
     }
@@ -118,9 +116,8 @@ TEST_F(LessonPagesTest, QuestionsPageDesignAfterLoad)
 
 TEST_F(LessonPagesTest, AnswersHiddenAtEveryLoadAndShownByTheClick)
 {
-    RecordingSoundPlayer sound;
     dir.write(common::kClickSoundFile, "RIFF");
-    pages::SikaoFrm page(shared);
+    pages::SikaoFrm page(context(), shared);
     auto answersShown = [&] {
         int shown = 0;
         for (int i : {1, 3, 5})
@@ -128,7 +125,7 @@ TEST_F(LessonPagesTest, AnswersHiddenAtEveryLoadAndShownByTheClick)
         return shown;
     };
 
-    page.loadWindow();
+    page.load();
     EXPECT_EQ(answersShown(), 0);
     std::vector<QRect> before;
     for (int i = 0; i < pages::SikaoFrm::kThinkLabels; ++i)
@@ -149,7 +146,7 @@ TEST_F(LessonPagesTest, AnswersHiddenAtEveryLoadAndShownByTheClick)
     page.Imgview_MouseMove();
     page.Imgexit_MouseMove();
     page.Imgexit_Click();
-    page.loadWindow();
+    page.load();
     EXPECT_EQ(answersShown(), 0);
     EXPECT_EQ(page.BlnImgview(), kTrue);
     EXPECT_EQ(page.BlnImgexit(), kTrue);
@@ -163,8 +160,8 @@ TEST_F(LessonPagesTest, AnswersHiddenAtEveryLoadAndShownByTheClick)
 
 TEST_F(LessonPagesTest, QuestionsPageHoverFlagsAreIndependent)
 {
-    pages::SikaoFrm page(shared);
-    page.loadWindow();
+    pages::SikaoFrm page(context(), shared);
+    page.load();
     enum class Event { MoveView, MoveExit, MovePage, MoveLabel };
     struct Step {
         Event event;
@@ -198,8 +195,8 @@ TEST_F(LessonPagesTest, QuestionsPageHoverFlagsAreIndependent)
 
 TEST_F(LessonPagesTest, QuestionsPageRealMouseMovesOverHiddenAnswersAreOverThePage)
 {
-    pages::SikaoFrm page(shared);
-    page.loadWindow();
+    pages::SikaoFrm page(context(), shared);
+    page.load();
     platform::Form& form = page.form();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -219,8 +216,8 @@ TEST_F(LessonPagesTest, QuestionsPageRealMouseMovesOverHiddenAnswersAreOverThePa
 
 TEST_F(LessonPagesTest, SummaryChartDesign)
 {
-    pages::XiaojieFrm page(shared);
-    page.loadWindow();
+    pages::XiaojieFrm page(context(), shared);
+    page.load();
 
     EXPECT_EQ(page.Label1(0).pos(), QPoint(64, 128));
     EXPECT_EQ(page.Label1(1).pos(), QPoint(64, 312));
@@ -281,8 +278,8 @@ TEST_F(LessonPagesTest, SummaryChartDesign)
 // between the two columns it joins.
 TEST_F(LessonPagesTest, SummaryArrowsStandBetweenTheColumns)
 {
-    pages::XiaojieFrm page(shared);
-    page.loadWindow();
+    pages::XiaojieFrm page(context(), shared);
+    page.load();
     // The arrows alone, and the columns alone, on the page's green.
     auto drawnWith = [&](bool arrows, bool columns) {
         page.Label1(0).setVisible(arrows);
@@ -331,8 +328,8 @@ TEST_F(LessonPagesTest, SummaryArrowsStandBetweenTheColumns)
 
 TEST_F(LessonPagesTest, SummaryMoveOverABracketLineIsOverThePage)
 {
-    pages::XiaojieFrm page(shared);
-    page.loadWindow();
+    pages::XiaojieFrm page(context(), shared);
+    page.load();
     platform::Form& form = page.form();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -350,7 +347,7 @@ TEST_F(LessonPagesTest, SummaryMoveOverABracketLineIsOverThePage)
 TEST_F(LessonPagesTest, MenuEntriesOpenTheirPagesAndReturn)
 {
     dir.write(common::kReadmeFile, "说明\r\n");
-    app::Lesson lesson;
+    app::Lesson lesson(context());
     struct Entry {
         app::MenuPage page;
         QPoint imgexit;
@@ -365,18 +362,21 @@ TEST_F(LessonPagesTest, MenuEntriesOpenTheirPagesAndReturn)
     for (const Entry& entry : entries) {
         SCOPED_TRACE(static_cast<int>(entry.page));
         bool clickedReturn = false;
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(form) << "the page is shown modally";
-            auto* image = qobject_cast<platform::Image*>(form->surface()->childAt(entry.imgexit));
-            if (image && image->pos() == entry.imgexit) {
-                clickedReturn = true;
-                emit image->clicked();
-            }
-            if (!form->isUnloaded())
-                form->unload(); // never leave the test waiting
-        });
+        // Once the page shows, before the menu waits for it.
+        const QMetaObject::Connection whenOpened =
+            QObject::connect(&lesson.page(entry.page), &platform::Page::opened, [&] {
+                auto* form = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(form) << "the page is shown modally";
+                auto* image = qobject_cast<platform::Image*>(form->surface()->childAt(entry.imgexit));
+                if (image && image->pos() == entry.imgexit) {
+                    clickedReturn = true;
+                    emit image->clicked();
+                }
+                if (!form->isUnloaded())
+                    form->unload(); // never leave the test waiting
+            });
         lesson.showPage(entry.page);
+        QObject::disconnect(whenOpened);
         EXPECT_TRUE(clickedReturn);
         qelmora::testing::processDeferredDeletes();
     }
@@ -386,7 +386,6 @@ TEST_F(LessonPagesTest, MenuEntriesOpenTheirPagesAndReturn)
 // the quit entry or a close request to the start page.
 TEST_F(LessonPagesTest, TheProgramEndsWithStatusZeroAtTheQuitEntryOrAStartPageCloseRequest)
 {
-    RecordingSoundPlayer sound;
     // As the program has it: closing a window does not by itself end the run.
     const bool quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -404,7 +403,7 @@ TEST_F(LessonPagesTest, TheProgramEndsWithStatusZeroAtTheQuitEntryOrAStartPageCl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sound.shutdowns = 0;
-        app::Lesson lesson;
+        app::Lesson lesson(context());
         lesson.start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&lesson.startPage().form()));
         QTimer::singleShot(0, [&] {

@@ -1,7 +1,6 @@
 #include "common/DataFileNames.h"
 #include "common/PageFrame.h"
 #include "platform/Form.h"
-#include "platform/Screen.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
@@ -13,25 +12,18 @@
 #include <gtest/gtest.h>
 
 using namespace qelmora;
+using qelmora::testing::FixedScreen;
+using qelmora::testing::RecordingMessages;
 using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
 
-namespace {
-struct ScreenOverride {
-    explicit ScreenOverride(QSize pixels) { platform::setScreenSizeForTesting(pixels); }
-    ScreenOverride(QRect geometry, QRect available) { platform::setScreenGeometryForTesting(geometry, available); }
-    ~ScreenOverride() { platform::setScreenSizeForTesting({}); }
-};
-
-} // namespace
-
 TEST(CenterOnScreen, KeepsTheHalfTwipAndPlacesTheWindowOnWholePixels)
 {
-    ScreenOverride screen(QSize(1024, 768));
+    FixedScreen screen(QSize(1024, 768));
     platform::Form page;
     ASSERT_EQ(page.widthTwips(), 9915.0f);
     ASSERT_EQ(page.heightTwips(), 7620.0f);
-    common::CenterOnScreen(page);
+    common::CenterOnScreen(page, screen);
     EXPECT_EQ(page.leftTwips(), 2722.5f);
     EXPECT_EQ(page.topTwips(), 1950.0f);
     EXPECT_EQ(page.pos(), QPoint(182, 130));
@@ -41,14 +33,12 @@ TEST(CenterOnScreen, KeepsTheHalfTwipAndPlacesTheWindowOnWholePixels)
 TEST(CenterOnScreen, FollowsTheScreenAtEveryCall)
 {
     platform::Form page;
-    {
-        ScreenOverride screen(QSize(1280, 1024));
-        common::CenterOnScreen(page);
-        EXPECT_EQ(page.leftTwips(), (19200.0f - 9915.0f) / 2);
-        EXPECT_EQ(page.topTwips(), (15360.0f - 7620.0f) / 2);
-    }
-    ScreenOverride other(QSize(800, 600));
-    common::CenterOnScreen(page);
+    FixedScreen screen(QSize(1280, 1024));
+    common::CenterOnScreen(page, screen);
+    EXPECT_EQ(page.leftTwips(), (19200.0f - 9915.0f) / 2);
+    EXPECT_EQ(page.topTwips(), (15360.0f - 7620.0f) / 2);
+    screen.setSize(QSize(800, 600));
+    common::CenterOnScreen(page, screen);
     EXPECT_EQ(page.leftTwips(), 1042.5f);
     EXPECT_EQ(page.topTwips(), 690.0f);
 }
@@ -78,9 +68,9 @@ TEST(CenterOnScreen, CentresOnThePrimaryScreenAndKeepsTheCornerWhereWindowsMayGo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScreenOverride screen(c.screen, c.available);
+        FixedScreen screen(c.screen, c.available);
         platform::Form page;
-        common::CenterOnScreen(page);
+        common::CenterOnScreen(page, screen);
         EXPECT_EQ(page.leftTwips(), c.left);
         EXPECT_EQ(page.topTwips(), c.top);
         EXPECT_EQ(page.pos(), c.pixels);
@@ -93,7 +83,7 @@ TEST(LoadBackground, UsesGreenBmpAtItsOwnSize)
     dir.write(common::kBackgroundFile, qelmora::testing::solidBmp(40, 30, qRgb(10, 200, 30)));
     platform::Form page;
     page.setPersistentBackBuffer(true);
-    common::LoadBackground(page);
+    common::LoadBackground(page, dir.directory());
     ASSERT_TRUE(page.picture());
     EXPECT_EQ(page.picture()->size(), QSize(40, 30));
     page.clearBackBuffer();
@@ -103,7 +93,7 @@ TEST(LoadBackground, UsesGreenBmpAtItsOwnSize)
     EXPECT_EQ(page.backBuffer().pixel(0, 30) & 0xffffffu, 0x008000u);
 }
 
-TEST(LoadBackground, UnreadableFilesLeaveTheBackColour)
+TEST(LoadBackground, UnreadableFilesLeaveTheBackColor)
 {
     const QByteArray validBmp = qelmora::testing::solidBmp(20, 20, qRgb(1, 2, 3));
     struct Case { const char* name; std::function<void(TemporaryProgramDirectory&)> prepare; };
@@ -120,7 +110,7 @@ TEST(LoadBackground, UnreadableFilesLeaveTheBackColour)
         platform::Form page;
         page.setPicture(platform::Picture::fromImage(QImage(5, 5, QImage::Format_RGB32)));
         page.setPersistentBackBuffer(true);
-        common::LoadBackground(page);
+        common::LoadBackground(page, dir.directory());
         EXPECT_FALSE(page.picture()) << c.name;
         page.clearBackBuffer();
         EXPECT_EQ(page.backBuffer().pixel(0, 0) & 0xffffffu, 0x008000u) << c.name;
@@ -130,18 +120,21 @@ TEST(LoadBackground, UnreadableFilesLeaveTheBackColour)
 TEST(PlayClickSound, PlaysButclickOnlyWhenItIsARegularFile)
 {
     RecordingSoundPlayer sound;
+    RecordingMessages messages;
     {
         TemporaryProgramDirectory dir;
-        common::PlayClickSound();
+        const platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
+        common::PlayClickSound(context);
         EXPECT_TRUE(sound.played.isEmpty()) << "missing file is silent";
         dir.makeDirectory(common::kClickSoundFile);
-        common::PlayClickSound();
+        common::PlayClickSound(context);
         EXPECT_TRUE(sound.played.isEmpty()) << "a directory is no sound file";
     }
     TemporaryProgramDirectory dir;
+    const platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
     dir.write(common::kClickSoundFile, "RIFF");
-    common::PlayClickSound();
-    common::PlayClickSound();
+    common::PlayClickSound(context);
+    common::PlayClickSound(context);
     ASSERT_EQ(sound.played.size(), 2);
     EXPECT_EQ(sound.played[0], dir.path() + QDir::separator() + "butclick.wav");
 }

@@ -1,4 +1,5 @@
 #include "platform/CursorFile.h"
+#include "platform/DataDirectory.h"
 #include "platform/DataFiles.h"
 #include "platform/Image.h"
 #include "platform/Picture.h"
@@ -154,10 +155,8 @@ TEST(FileExists, OnlyRegularFilesCount)
 
 TEST(DataFilePath, JoinsTheProgramDirectoryWithTheNativeSeparator)
 {
-    setProgramDirectoryForTesting("/opt/les son");
-    EXPECT_EQ(dataFilePath("readme.txt"), "/opt/les son/readme.txt");
-    setProgramDirectoryForTesting({});
-    EXPECT_EQ(dataFilePath("x"), QCoreApplication::applicationDirPath() + "/x");
+    EXPECT_EQ(DataDirectory("/opt/les son").filePath("readme.txt"), "/opt/les son/readme.txt");
+    EXPECT_EQ(DataDirectory::ofProgram().filePath("x"), QCoreApplication::applicationDirPath() + "/x");
 }
 
 namespace {

@@ -37,3 +37,17 @@ TEST(Units, TwipsAndPointsAtTheDesignResolution)
     EXPECT_EQ(pointsToPixels(14.25), 19);
     EXPECT_EQ(pointsToPixels(18.0), 24);
 }
+
+// Every place in twips, of a control or of a page, comes to whole pixels by
+// one rule: to the nearest pixel, and a page's half pixel up on either side
+// of the desktop's origin.
+TEST(Units, TwipsToTheNearestPixelHalvesUp)
+{
+    struct Case { double twips; int pixels; };
+    const Case cases[] = {
+        {7, 0}, {8, 1}, {1335, 89}, {-7, 0}, {-8, -1},
+        {2722.5, 182}, {-12637.5, -842}, {22.5, 2}, {-22.5, -1}, {-15, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
+}

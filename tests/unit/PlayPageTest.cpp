@@ -16,7 +16,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -25,9 +24,6 @@ using platform::CommandButton;
 using platform::kTrue;
 using qelmora::testing::CloseRequest;
 using qelmora::testing::kCloseRequests;
-using qelmora::testing::RecordingMessages;
-using qelmora::testing::RecordingSoundPlayer;
-using qelmora::testing::TemporaryProgramDirectory;
 using scene::PlayFrm;
 
 namespace {
@@ -38,14 +34,14 @@ size_t frameHash(const QImage& image)
     return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
 }
 
-class PlayPageTest : public ::testing::Test {
+class PlayPageTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
     PlayPageTest()
     {
         dir.write(common::kBackgroundFile, qelmora::testing::solidBmp(659, 506, kGreenBmpColor));
         dir.write(common::kClickSoundFile, "RIFF");
         dir.write(common::kPlaySoundFile, "RIFF");
-        page.open();
+        page.load();
     }
 
     scene::PlayWindow& w() { return page.window(); }
@@ -86,11 +82,8 @@ protected:
         return names;
     }
 
-    TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
-    RecordingMessages messages;
     common::SharedPictures shared;
-    PlayFrm page{shared};
+    PlayFrm page{context(), shared};
 };
 } // namespace
 
@@ -274,14 +267,14 @@ TEST_F(PlayPageTest, ReturnDuringARunClosesThePageAndKeepsTheVariables)
 
     page.CmdExit_Click();
     EXPECT_EQ(takeSounds(), QStringList{"butclick.wav"});
-    EXPECT_FALSE(page.isOpen());
+    EXPECT_FALSE(page.isLoaded());
     page.Timer1_Timer(); // a tick still on its way reaches nothing
     EXPECT_EQ(page.timeline().iFrame(), 30);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(timer.isNull()) << "the timer goes with the window";
 
-    page.open();
+    page.load();
     EXPECT_EQ(state(), "idle");
     EXPECT_FALSE(w().Cmdplay().picture());
     QImage background(659, 506, QImage::Format_RGB32);
@@ -306,26 +299,23 @@ TEST_F(PlayPageTest, ACloseRequestDuringARunUnloadsAsReturnDoesButSilently)
     background.fill(kGreenBmpColor);
     for (CloseRequest request : kCloseRequests) {
         SCOPED_TRACE(name(request));
-        page.open();
+        page.openModal();
         const QPointer<platform::Form> form(&w().form());
         const QPointer<platform::Timer> timer(&w().Timer1());
         bool closed = false;
         bool unloaded = false;
-        QTimer::singleShot(0, [&] {
-            if (QApplication::activeModalWidget() == form.data()) {
-                page.Cmdplay_Click();
-                for (int i = 0; i < 30; ++i)
-                    page.Timer1_Timer();
-                takeSounds();
-                closed = requestClose(*form, request);
-                unloaded = !page.isOpen();
-            } else {
-                ADD_FAILURE() << "the page is shown modally";
-            }
-            if (page.isOpen())
-                page.CmdExit_Click(); // never leave the test waiting
-        });
-        page.showModal();
+        if (QApplication::activeModalWidget() == form.data()) {
+            page.Cmdplay_Click();
+            for (int i = 0; i < 30; ++i)
+                page.Timer1_Timer();
+            takeSounds();
+            closed = requestClose(*form, request);
+            unloaded = !page.isLoaded();
+        } else {
+            ADD_FAILURE() << "the page is shown modally";
+        }
+        if (page.isLoaded())
+            page.CmdExit_Click(); // never leave a modal page behind
 
         EXPECT_TRUE(closed);
         EXPECT_TRUE(unloaded);
@@ -340,7 +330,7 @@ TEST_F(PlayPageTest, ACloseRequestDuringARunUnloadsAsReturnDoesButSilently)
         EXPECT_TRUE(timer.isNull()) << "the timer goes with the window";
 
         // The next showing is in the design state, the run's variables kept.
-        page.open();
+        page.load();
         EXPECT_EQ(state(), "idle");
         EXPECT_FALSE(w().Cmdplay().picture());
         EXPECT_EQ(backBuffer(), background);

@@ -1,3 +1,4 @@
+#include "InstructionsPageSupport.h"
 #include "LessonTestSupport.h"
 #include "common/DataFileNames.h"
 #include "pages/ReadmeFile.h"
@@ -96,7 +97,7 @@ QStringList numberedTexts(int count)
 }
 } // namespace
 
-TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
+TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColorsAndPlaces)
 {
     struct Case {
         const char* name;
@@ -143,8 +144,8 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
         SCOPED_TRACE(c.name);
         TemporaryProgramDirectory dir;
         dir.write(common::kReadmeFile, c.bytes);
-        const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-        pages::UseFrm page(shared);
+        qelmora::testing::InstructionsPageOn instructions(dir);
+        pages::UseFrm& page = instructions.page;
         const int filesOpen = openFileCount();
         expectPrints(page.PrintReadme(), c.texts);
         EXPECT_EQ(openFileCount(), filesOpen) << "the file is closed within the paint";
@@ -154,8 +155,8 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColoursAndPlaces)
 TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
 {
     TemporaryProgramDirectory dir;
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     EXPECT_TRUE(page.PrintReadme().empty());
     dir.makeDirectory(common::kReadmeFile);
     EXPECT_TRUE(page.PrintReadme().empty());
@@ -163,8 +164,9 @@ TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
     dir.write(common::kReadmeFile, "说明");
     QFile::setPermissions(dir.filePath(common::kReadmeFile), {});
     // Unreadable for everyone but root, who reads it anyway.
-    if (!QFile(dir.filePath(common::kReadmeFile)).open(QIODevice::ReadOnly))
+    if (!QFile(dir.filePath(common::kReadmeFile)).open(QIODevice::ReadOnly)) {
         EXPECT_TRUE(page.PrintReadme().empty());
+    }
 }
 
 TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
@@ -172,8 +174,8 @@ TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
     ASSERT_EQ(pages::kReadmePlaceableLines, 129);
     TemporaryProgramDirectory dir;
     dir.write(common::kReadmeFile, numberedLines(200));
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
     const auto prints = page.PrintReadme();
     expectPrints(prints, numberedTexts(129));
     EXPECT_EQ(prints.back().topLeftTwips.y(), 32600);
@@ -206,8 +208,8 @@ TEST(ReadmeFile, ALongLineIsReadToItsEndAndTheLinesAfterItShow)
         SCOPED_TRACE(c.name);
         TemporaryProgramDirectory dir;
         dir.write(common::kReadmeFile, c.bytes);
-        const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-        pages::UseFrm page(shared);
+        qelmora::testing::InstructionsPageOn instructions(dir);
+        pages::UseFrm& page = instructions.page;
         expectPrints(page.PrintReadme(), c.texts);
     }
 }
@@ -356,9 +358,9 @@ TEST(UseFrmPaint, EveryPaintReadsTheFileAnew)
 {
     TemporaryProgramDirectory dir;
     dir.write(common::kReadmeFile, "使用说明使用说明\r\n本课件的使用说明");
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
-    page.loadWindow();
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
+    page.load();
     QWidget* inside = page.form().surface();
 
     // Counts the pixels of about a colour inside a rectangle of the page.
@@ -397,9 +399,9 @@ TEST(UseFrmPaint, EveryLineEndAndEncodingPaintsTheSamePage)
 {
     const QString text = QStringLiteral("使用说明\n第一行\n第二行\n");
     TemporaryProgramDirectory dir;
-    const common::SharedPictures shared = qelmora::testing::fixtureSharedPictures();
-    pages::UseFrm page(shared);
-    page.loadWindow();
+    qelmora::testing::InstructionsPageOn instructions(dir);
+    pages::UseFrm& page = instructions.page;
+    page.load();
     QWidget* inside = page.form().surface();
 
     const QImage blank = inside->grab().toImage();

@@ -157,14 +157,16 @@ TEST_F(ScenePaintingTest, PoemLinesAre24RowsApartAndCharacters24Wide)
     for (int line = 0; line < 6; ++line) {
         EXPECT_TRUE(inkInRows(24 * line, 0, 23)) << "line " << line;
         EXPECT_TRUE(inkInRows(24 * line, 24 * (characters[line] - 1), 24 * characters[line] - 1)) << "line " << line;
-        if (characters[line] < 7)
+        if (characters[line] < 7) {
             EXPECT_FALSE(inkInRows(24 * line, 24 * characters[line], 167)) << "line " << line;
+        }
     }
     // Both images are laid out alike: where the mask is white the image is black.
     for (int y = 0; y < 144; ++y)
         for (int x = 0; x < 168; ++x)
-            if (at(mask, x, y) == 0xffffffu)
+            if (at(mask, x, y) == 0xffffffu) {
                 ASSERT_EQ(at(image, x, y), 0u) << x << "," << y;
+            }
 }
 
 TEST_F(ScenePaintingTest, SecondPrintPoemWritesBelowTheTextImages)

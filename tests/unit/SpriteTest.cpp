@@ -104,8 +104,9 @@ TEST_F(SpriteTest, MaskedCopyKeepsThePageAroundTheFigure)
         for (int x = 0; x < page.width(); ++x) {
             const bool inBoat = QRect(202, 102, 106, 52).contains(x, y);
             const bool inBird = QRect(402, 302, 47, 31).contains(x, y);
-            if (!inBoat && !inBird)
+            if (!inBoat && !inBird) {
                 ASSERT_EQ(at(page, x, y), background(x, y)) << x << "," << y;
+            }
         }
 }
 

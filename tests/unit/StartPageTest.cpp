@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ModalMessageBox.h"
 #include "platform/Shape.h"
 #include "support/CloseRequests.h"
 #include "support/TestDoubles.h"
@@ -21,9 +22,6 @@ using platform::ColorValue;
 using qelmora::testing::CloseRequest;
 using qelmora::testing::kCloseRequests;
 using qelmora::testing::RecordedMessage;
-using qelmora::testing::RecordingMessages;
-using qelmora::testing::RecordingSoundPlayer;
-using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
 constexpr ColorValue kWhite = ColorValue::rgb(255, 255, 255);
@@ -48,8 +46,10 @@ void closeEveryMessageBox()
     }
 }
 
-class StartPageTest : public ::testing::Test {
+class StartPageTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
+    StartPageTest() { page.load(); }
+
     // -1 when no entry is highlighted; fails when more than one is.
     int highlighted() const
     {
@@ -66,7 +66,7 @@ protected:
     }
 
     RecordingMenuActions actions;
-    app::StartFrm page{actions};
+    app::StartFrm page{context(), actions};
 };
 } // namespace
 
@@ -162,8 +162,6 @@ TEST_F(StartPageTest, RealMouseMovesAreRoutedToTheControlUnderThePointer)
 
 TEST_F(StartPageTest, DispatchByIndex)
 {
-    RecordingSoundPlayer sound;
-    TemporaryProgramDirectory dir;
     dir.write(common::kClickSoundFile, "RIFF");
     dir.write(common::kReadmeFile, "说明\r\n");
     for (int i = 0; i <= 6; ++i)
@@ -185,8 +183,6 @@ TEST_F(StartPageTest, DispatchByIndex)
 
 TEST_F(StartPageTest, InstructionsNeedAReadmeFile)
 {
-    TemporaryProgramDirectory dir;
-    RecordingMessages messages;
     const QString expectedText = "指定的文件" + dir.path() + QDir::separator() + "readme.txt"
                                + "没找到！请确定是否被删除。";
 
@@ -199,7 +195,7 @@ TEST_F(StartPageTest, InstructionsNeedAReadmeFile)
         EXPECT_EQ(message.text, expectedText);
     }
     EXPECT_TRUE(actions.requests.empty());
-    EXPECT_EQ(app::StartFrm::missingReadmeMessage(), expectedText);
+    EXPECT_EQ(page.missingReadmeMessage(), expectedText);
 
     QDir(dir.path()).rmdir(common::kReadmeFile);
     dir.write(common::kReadmeFile, {}); // an empty file exists
@@ -220,14 +216,11 @@ TEST_F(StartPageTest, AClickedEntryStaysHighlightedUntilTheNextMove)
 
 TEST_F(StartPageTest, ACloseRequestEndsTheProgramAsTheQuitEntryDoes)
 {
-    RecordingSoundPlayer sound;
-    TemporaryProgramDirectory dir;
     dir.write(common::kClickSoundFile, "RIFF");
     for (CloseRequest request : kCloseRequests) {
         SCOPED_TRACE(name(request));
         RecordingMenuActions program;
-        app::StartFrm start(program);
-        start.Load();
+        app::StartFrm start(context(), program);
         start.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&start.form()));
         const QPointer<platform::Form> form(&start.form());
@@ -268,10 +261,11 @@ TEST_F(StartPageTest, UnderAModalWindowACloseRequestIsRefused)
 
 TEST_F(StartPageTest, TheMissingReadmeMessageClosesAsItsOkButton)
 {
-    TemporaryProgramDirectory dir;
-    page.Load();
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.form()));
+    // The program's own message box, answered as the user would.
+    platform::ModalMessageBox messageBox;
+    app::StartFrm start(qelmora::testing::pageContext(sound, messageBox, dir), actions);
+    start.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&start.form()));
     for (CloseRequest request : kCloseRequests) {
         SCOPED_TRACE(name(request));
         bool answeredOk = false;
@@ -282,16 +276,16 @@ TEST_F(StartPageTest, TheMissingReadmeMessageClosesAsItsOkButton)
                 closeEveryMessageBox();
                 return;
             }
-            EXPECT_EQ(box->text(), app::StartFrm::missingReadmeMessage());
-            EXPECT_FALSE(requestClose(page.form(), request)) << "the start page under the box refuses";
+            EXPECT_EQ(box->text(), start.missingReadmeMessage());
+            EXPECT_FALSE(requestClose(start.form(), request)) << "the start page under the box refuses";
             EXPECT_TRUE(requestClose(*box, request));
             answeredOk = box->clickedButton() == box->button(QMessageBox::Ok);
             closeEveryMessageBox();
         });
-        page.Lblmeun_Click(4);
+        start.Lblmeun_Click(4);
         EXPECT_TRUE(answeredOk);
         EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
-        EXPECT_TRUE(page.form().isVisible());
+        EXPECT_TRUE(start.form().isVisible());
         EXPECT_TRUE(actions.requests.empty()) << "the start page goes on as before";
     }
 }

@@ -28,7 +28,7 @@ private:
 };
 } // namespace
 
-TEST(SystemColors, EveryDesktopColourComesFromItsPaletteRole)
+TEST(SystemColors, EveryDesktopColorComesFromItsPaletteRole)
 {
     const DistinctPalette palette;
     const struct {

@@ -66,25 +66,21 @@ void operator delete[](void* block, std::size_t) noexcept
 #endif
 
 using namespace qelmora;
-using qelmora::testing::RecordingSoundPlayer;
-using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
 constexpr int kRunTicks = 155;
 
-class TickCostTest : public ::testing::Test {
+class TickCostTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
     TickCostTest()
     {
         dir.copySample(common::kBackgroundFile);
-        page.open();
+        page.load();
     }
     platform::Form& form() { return page.window().form(); }
 
-    TemporaryProgramDirectory dir;
-    RecordingSoundPlayer sound;
     common::SharedPictures shared;
-    scene::PlayFrm page{shared};
+    scene::PlayFrm page{context(), shared};
 };
 
 // Counts paint events of the page's frame, of its inside and of the
@@ -202,8 +198,8 @@ TEST_F(TickCostTest, AShownFrameRepaintsNoButton)
 // every frame of a run is still the frame composed on a page cleared whole.
 TEST_F(TickCostTest, EveryFrameOfARunIsTheFrameComposedOnAWholeClearedPage)
 {
-    scene::PlayFrm reference{shared};
-    reference.open();
+    scene::PlayFrm reference{context(), shared};
+    reference.load();
     platform::Form& referenceForm = reference.window().form();
     scene::SceneCanvas canvas{referenceForm.backBuffer(), reference.window().pictures()};
     ASSERT_EQ(scene::SkyRows(form().backBuffer()), 256);

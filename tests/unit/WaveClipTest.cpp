@@ -43,7 +43,7 @@ struct Format {
     quint32 rate = 22050;
     quint16 bits = 16;
     quint16 blockAlign = 0; // 0: channels * bits / 8
-    QByteArray extra;       // what follows the 16 common bytes
+    QByteArray extra = {};  // what follows the 16 common bytes
 };
 
 QByteArray fmt(const Format& f)

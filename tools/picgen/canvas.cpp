@@ -22,7 +22,7 @@ void Canvas::blend(int x, int y, const Rgba &c, double coverage)
     d.a = c.a * coverage + d.a * k;
 }
 
-void Canvas::set(int x, int y, QRgb colour) { px_[size_t(y) * width_ + x] = premultiplied(QColor::fromRgb(colour)); }
+void Canvas::set(int x, int y, QRgb color) { px_[size_t(y) * width_ + x] = premultiplied(QColor::fromRgb(color)); }
 
 int Canvas::toByte(double v) { return std::clamp(int(std::floor(v * 255.0 + 0.5)), 0, 255); }
 

@@ -21,8 +21,8 @@ public:
     int height() const { return height_; }
     const Rgba &at(int x, int y) const { return px_[size_t(y) * width_ + x]; }
     // Source over: the colour, weighted by coverage, over what is there.
-    void blend(int x, int y, const Rgba &colour, double coverage);
-    void set(int x, int y, QRgb colour);
+    void blend(int x, int y, const Rgba &color, double coverage);
+    void set(int x, int y, QRgb color);
 
     static int toByte(double v);  // 0..1 to 0..255, rounded
     // The opaque picture (RGB32); alpha is ignored.

@@ -23,7 +23,7 @@ void put32(QByteArray &b, std::int64_t v)
 }
 
 void putInfoHeader(QByteArray &b, int width, int storedHeight, int bitCount, int imageBytes,
-                   int coloursUsed)
+                   int colorsUsed)
 {
     put32(b, 40);            // biSize
     put32(b, width);         // biWidth
@@ -34,7 +34,7 @@ void putInfoHeader(QByteArray &b, int width, int storedHeight, int bitCount, int
     put32(b, imageBytes);    // biSizeImage
     put32(b, 3780);          // 96 dpi
     put32(b, 3780);
-    put32(b, coloursUsed);   // biClrUsed
+    put32(b, colorsUsed);   // biClrUsed
     put32(b, 0);             // biClrImportant
 }
 

@@ -41,7 +41,7 @@ IconPicture makeKeyIcon()
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if (inKey(x - sx, y - sy) && !inKey(x, y) && ((x + y) % 2 == 0)) {
-                icon.colours.set(x, y, kGrey);
+                icon.colors.set(x, y, kGrey);
                 icon.transparent.set(x, y, false);
             }
 
@@ -66,7 +66,7 @@ IconPicture makeKeyIcon()
                 const int yellow = t < 0.34 ? 4 : (t < 0.67 ? 2 : 1);  // of 4
                 c = bayer[y % 2][x % 2] < yellow ? kYellow : kGrey;
             }
-            icon.colours.set(x, y, c);
+            icon.colors.set(x, y, c);
             icon.transparent.set(x, y, false);
         }
     }

@@ -22,7 +22,7 @@ std::vector<OutputFile> makeAllFiles()
     add(start + "lotus.bmp", encodeBmp24(makeStartLotus()));
     {
         const IconPicture icon = makeKeyIcon();
-        add(start + "icon.ico", encodeIco4(icon.colours, icon.transparent));
+        add(start + "icon.ico", encodeIco4(icon.colors, icon.transparent));
     }
     {
         const CursorPicture cur = makeHandCursor();

@@ -11,14 +11,14 @@ Rgba premultiplied(const QColor &c)
     return {c.red() / 255.0 * a, c.green() / 255.0 * a, c.blue() / 255.0 * a, a};
 }
 
-void Gradient::setColorAt(double position, const QColor &colour)
+void Gradient::setColorAt(double position, const QColor &color)
 {
     const auto at = std::find_if(stops_.begin(), stops_.end(),
                                  [&](const auto &s) { return s.first > position; });
-    stops_.insert(at, {position, premultiplied(colour)});
+    stops_.insert(at, {position, premultiplied(color)});
 }
 
-Rgba Gradient::colourAt(double t) const
+Rgba Gradient::colorAt(double t) const
 {
     if (stops_.empty())
         return {};
@@ -41,7 +41,7 @@ Rgba LinearGradient::at(QPointF p) const
     const QPointF d = end_ - start_;
     const double len2 = d.x() * d.x() + d.y() * d.y();
     const QPointF q = p - start_;
-    return colourAt(len2 > 0 ? (q.x() * d.x() + q.y() * d.y()) / len2 : 0.0);
+    return colorAt(len2 > 0 ? (q.x() * d.x() + q.y() * d.y()) / len2 : 0.0);
 }
 
 Rgba RadialGradient::at(QPointF p) const
@@ -57,7 +57,7 @@ Rgba RadialGradient::at(QPointF p) const
         t = b != 0 ? qq / (2 * b) : 0.0;
     else
         t = (b - std::sqrt(std::max(0.0, b * b - a * qq))) / a;
-    return colourAt(t);
+    return colorAt(t);
 }
 
 Rgba Paint::at(QPointF p) const

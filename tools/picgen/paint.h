@@ -17,11 +17,11 @@ Rgba premultiplied(const QColor &c);
 
 class Gradient {
 public:
-    void setColorAt(double position, const QColor &colour);
+    void setColorAt(double position, const QColor &color);
 
 protected:
     Gradient() = default;
-    Rgba colourAt(double t) const;
+    Rgba colorAt(double t) const;
 
 private:
     std::vector<std::pair<double, Rgba>> stops_;
@@ -54,8 +54,8 @@ private:
 
 class Paint {
 public:
-    Paint(const QColor &colour) : kind_(Kind::Solid), solid_(premultiplied(colour)) {}
-    Paint(Qt::GlobalColor colour) : Paint(QColor(colour)) {}
+    Paint(const QColor &color) : kind_(Kind::Solid), solid_(premultiplied(color)) {}
+    Paint(Qt::GlobalColor color) : Paint(QColor(color)) {}
     Paint(const LinearGradient &g) : kind_(Kind::Linear), linear_(g) {}
     Paint(const RadialGradient &g) : kind_(Kind::Radial), radial_(g) {}
 

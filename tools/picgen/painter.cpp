@@ -48,9 +48,9 @@ void Painter::fill(const Path &path, const Paint &paint)
                 c *= state_.clip->at(x, y);
             if (c <= 0)
                 continue;
-            const Rgba colour = paint.isSolid() ? paint.at(QPointF())
+            const Rgba color = paint.isSolid() ? paint.at(QPointF())
                                                 : paint.at(toLocal.map(QPointF(x + 0.5, y + 0.5)));
-            canvas_.blend(x, y, colour, c);
+            canvas_.blend(x, y, color, c);
         }
 }
 

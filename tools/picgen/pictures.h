@@ -19,7 +19,7 @@ QImage makeExitPicture(bool walking);  // 75 x 59
 QImage makeViewPicture(bool open);     // 65 x 56
 
 struct IconPicture {
-    IndexImage colours;
+    IndexImage colors;
     BitImage transparent;
 };
 IconPicture makeKeyIcon();  // 32 x 32, 16 colours

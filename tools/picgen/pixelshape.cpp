@@ -98,12 +98,12 @@ PixelShape PixelShape::operator|(const PixelShape &o) const
     return r;
 }
 
-void PixelShape::paint(Canvas &canvas, QRgb colour) const
+void PixelShape::paint(Canvas &canvas, QRgb color) const
 {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
             if (has(x, y))
-                canvas.set(x, y, colour);
+                canvas.set(x, y, color);
 }
 
 } // namespace picgen

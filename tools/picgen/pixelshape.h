@@ -39,7 +39,7 @@ public:
     PixelShape operator-(const PixelShape &other) const;
     PixelShape operator|(const PixelShape &other) const;
 
-    void paint(Canvas &canvas, QRgb colour) const;
+    void paint(Canvas &canvas, QRgb color) const;
 
 private:
     int width_;

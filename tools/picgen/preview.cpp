@@ -1,10 +1,11 @@
 #include "preview.h"
 
 #include "app/MenuActions.h"
+#include "app/ProgramContext.h"
 #include "app/StartFrm.h"
 #include "common/SharedPictures.h"
 #include "pages/SikaoFrm.h"
-#include "platform/DataFiles.h"
+#include "platform/DataDirectory.h"
 #include "platform/Form.h"
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
@@ -101,18 +102,18 @@ bool writePreviews(const std::vector<OutputFile> &files, const QString &dir)
             if (!green.open(QIODevice::WriteOnly) || green.write(f.bytes) != f.bytes.size())
                 return false;
         }
-    qelmora::platform::setProgramDirectoryForTesting(QDir::toNativeSeparators(programDir.path()));
+    qelmora::app::ProgramContext program(qelmora::platform::DataDirectory(programDir.path()));
     QDir().mkpath(dir);
     bool ok = true;
     {
         NoPages pages;
-        qelmora::app::StartFrm start(pages);
-        start.Load();
+        qelmora::app::StartFrm start(program.context(), pages);
+        start.load();
         start.HighlightMenuEntry(1);
         ok &= grab(start.form()).save(dir + QStringLiteral("/start.png"));
 
-        qelmora::scene::PlayFrm play(start.sharedPictures());
-        play.open();
+        qelmora::scene::PlayFrm play(program.context(), start.sharedPictures());
+        play.load();
         play.Form_MouseMove();
         play.Cmdplay_Click();
         for (int frame = 0; frame <= 120; ++frame) {
@@ -123,15 +124,14 @@ bool writePreviews(const std::vector<OutputFile> &files, const QString &dir)
             }
         }
 
-        qelmora::pages::SikaoFrm questions(start.sharedPictures());
-        questions.loadWindow();
+        qelmora::pages::SikaoFrm questions(program.context(), start.sharedPictures());
+        questions.load();
         questions.Imgview_MouseMove();
         ok &= grab(questions.form()).save(dir + QStringLiteral("/questions.png"));
         questions.Imgexit_Click();
         play.CmdExit_Click();
     }
     ok &= pictureSheet(files).save(dir + QStringLiteral("/pictures.png"));
-    qelmora::platform::setProgramDirectoryForTesting(QString());
     if (!ok)
         std::fprintf(stderr, "preview: cannot write into %s\n", qPrintable(dir));
     return ok;

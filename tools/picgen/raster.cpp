@@ -30,10 +30,10 @@ QImage IndexImage::toImage() const
     return img;
 }
 
-QImage solidImage(int w, int h, QRgb colour)
+QImage solidImage(int w, int h, QRgb color)
 {
     QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
+    img.fill(color);
     return img;
 }
 

@@ -54,7 +54,7 @@ struct BitImage {
 };
 
 // A picture filled with one opaque colour, RGB32.
-QImage solidImage(int w, int h, QRgb colour);
+QImage solidImage(int w, int h, QRgb color);
 
 // A figure drawn on a transparent canvas, split into a masked-drawing pair:
 // mask black where the figure's coverage reaches the threshold (of 255),

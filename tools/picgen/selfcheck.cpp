@@ -376,12 +376,12 @@ int selfCheck(const QString &root)
         const QImage mask = checkBmp(play + "son0.bmp", 80, 80, 24);
         const QImage image = checkBmp(play + "son1.bmp", 80, 80, 24);
         checkImageBlackOutside(play + "son1.bmp", image, mask);
-        int colour = 0;
+        int color = 0;
         forEachPixel(mask, [&](int, int, QRgb c) {
             if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c))
-                ++colour;
+                ++color;
         });
-        if (colour)
+        if (color)
             problem(play + "son0.bmp", QStringLiteral("the mask is not grey"));
         const QRect box = blackBox(mask);
         if (box.width() < 70 || box.width() > 79 || rgbAt(image, 40, 40) != qRgb(255, 120, 0))

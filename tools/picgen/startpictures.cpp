@@ -239,7 +239,7 @@ void drawBoot(Painter &p, QPointF at, double angle, double shade, bool onToe = f
     p.restore();
 }
 
-void drawWord(Painter &p, const QString &text, QRectF box, QColor colour, bool italic)
+void drawWord(Painter &p, const QString &text, QRectF box, QColor color, bool italic)
 {
     const QFont f = outlineFont(QStringLiteral("Noto Sans CJK SC"), 18, QFont::Bold);
     Path t = textOutlineAtOrigin(f, text);
@@ -251,7 +251,7 @@ void drawWord(Painter &p, const QString &text, QRectF box, QColor colour, bool i
     tr.translate(-r.width() / 2, -r.height() / 2);
     t = t.mapped(tr);
     p.setPen(Qt::NoPen);
-    p.setBrush(colour);
+    p.setBrush(color);
     p.drawPath(t);
 }
 
