@@ -16,7 +16,7 @@ CHECKED_BUILD_DIR=${QELMORA_CHECKED_BUILD_DIR:-$ROOT/build-asan}
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsdl2-mixer-dev libxcb1-dev
+  libsdl2-mixer-dev libxcb1-dev libfontconfig-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
 )
 # What the tests add: GoogleTest; the end-to-end suite's X server, window

@@ -2,6 +2,7 @@
 #include "app/DisplayConnectionGuard.h"
 #include "app/Lesson.h"
 #include "app/ProgramContext.h"
+#include "platform/FontConfigurationPreload.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    qelmora::platform::FontConfigurationPreload fontConfiguration;
     qelmora::app::DisplayConnectionGuard displayGuard;
     QApplication application(argc, argv);
     displayGuard.connected();
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/start/icon.ico")));
     qelmora::platform::installFontSubstitutions();
 
+    fontConfiguration.wait();
     qelmora::app::ProgramContext program;
     qelmora::app::Lesson lesson(program.context());
     lesson.start();

@@ -1,3 +1,4 @@
+#include "platform/FontConfigurationPreload.h"
 #include "platform/Fonts.h"
 
 #include <QFontInfo>
@@ -57,4 +58,25 @@ TEST(DrawingFont, OtherFacesAreTheirOwn)
     font.setPixelSize(13);
     EXPECT_EQ(drawingFont(font), font);
     EXPECT_EQ(standInFace(QStringLiteral("No Such Face")), QStringLiteral("No Such Face"));
+}
+
+// The program reads the font configuration on a thread of its own while Qt
+// connects to the display, and waits for it before its first font.
+TEST(FontConfigurationPreload, OnceWaitedForTheStandInsResolveAsWithoutIt)
+{
+    FontConfigurationPreload preload;
+    preload.wait();
+    preload.wait();
+    EXPECT_EQ(standInFace(QStringLiteral("宋体")), QStringLiteral("AR PL UMing CN"));
+    EXPECT_EQ(QFontInfo(drawingFont(designFont({QStringLiteral("黑体"), 14.25, true}))).family(),
+              QStringLiteral("Noto Sans Mono CJK SC"));
+}
+
+TEST(FontConfigurationPreload, NotWaitedForItWaitsAtItsEnd)
+{
+    {
+        // A thread still running at the end would end the process.
+        FontConfigurationPreload preload;
+    }
+    EXPECT_EQ(standInFace(QStringLiteral("方正魏碑简体")), QStringLiteral("AR PL UKai CN"));
 }
