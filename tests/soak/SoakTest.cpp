@@ -19,12 +19,12 @@
 #include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
 #include "support/TestDoubles.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
-#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -131,17 +131,7 @@ std::string playerState(scene::PlayWindow& w)
 // A mono 16-bit PCM file of 20 ms.
 QByteArray shortSound()
 {
-    constexpr quint32 kRate = 22050;
-    const QByteArray samples(kRate / 50 * 2, '\x10');
-    QByteArray file("RIFF");
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
-    u32(36 + static_cast<quint32>(samples.size()));
-    file.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    file.append("data");
-    u32(static_cast<quint32>(samples.size()));
-    return file + samples;
+    return qelmora::testing::waveFile({}, QByteArray(22050 / 50 * 2, '\x10'));
 }
 
 size_t frameHash(const QImage& image)
