@@ -18,6 +18,7 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
@@ -54,12 +55,6 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
-
-class NoPages final : public app::MenuActions {
-public:
-    void showPage(app::MenuPage) override {}
-    void endProgram() override {}
-};
 
 // The program's sample data files and real sound output, written nowhere.
 class SoakTest : public ::testing::Test {
@@ -107,8 +102,8 @@ protected:
     platform::SdlSoundPlayer sound;
     RecordingMessages messages;
     platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
-    NoPages noPages;
-    app::StartFrm start{context, noPages};
+    qelmora::testing::RecordingMenuActions menu;
+    app::StartFrm start{context, menu};
 };
 
 // The player's state as its buttons and timer show it; "mixed" is none.

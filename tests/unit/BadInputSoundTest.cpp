@@ -14,6 +14,7 @@
 #include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
 #include "support/DiskAudio.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
@@ -29,6 +30,7 @@ using qelmora::testing::DiskAudio;
 using qelmora::testing::heapInUseKiB;
 using qelmora::testing::heard;
 using qelmora::testing::heardThenSilent;
+using qelmora::testing::RecordingMenuActions;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::squareWave;
 using qelmora::testing::TemporaryProgramDirectory;
@@ -144,14 +146,6 @@ protected:
 
     DiskAudio audio;
     platform::SdlSoundPlayer player;
-};
-
-class RecordingMenuActions final : public app::MenuActions {
-public:
-    void showPage(app::MenuPage page) override { shown.push_back(page); }
-    void endProgram() override { ended = true; }
-    std::vector<app::MenuPage> shown;
-    bool ended = false;
 };
 
 bool defaultSound(const Peaks& peaks)
