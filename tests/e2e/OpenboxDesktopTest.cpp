@@ -135,14 +135,7 @@ TEST_P(OpenboxAltTab, KeepsTheShownWindowAboveTheStartPage)
         ASSERT_NO_FATAL_FAILURE(launchForPages());
         ASSERT_NO_FATAL_FAILURE(openPage(*shown.page, window));
     } else {
-        ProgramDirectory setup;
-        setup.readme = ProgramDirectory::Readme::Missing;
-        ASSERT_NO_FATAL_FAILURE(launch(setup));
-        ASSERT_NO_FATAL_FAILURE(chooseEntry(entry));
-        std::vector<TopWindow> above;
-        waitFor(kShowTimeoutMs, [&] { return !(above = windowsAboveStartPage()).empty(); });
-        ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
-        window = above.front();
+        ASSERT_NO_FATAL_FAILURE(openMessageBoxWithoutReadme(window));
     }
     ASSERT_NO_FATAL_FAILURE(waitForFocus(window, what));
 
@@ -224,14 +217,7 @@ TEST_P(OpenboxFocusReturn, TheStartPageHasTheFocusAgainWhenTheWindowOverItGoes)
         ASSERT_NO_FATAL_FAILURE(launchForPages());
         ASSERT_NO_FATAL_FAILURE(openPage(*leaving.page, window));
     } else {
-        ProgramDirectory setup;
-        setup.readme = ProgramDirectory::Readme::Missing;
-        ASSERT_NO_FATAL_FAILURE(launch(setup));
-        ASSERT_NO_FATAL_FAILURE(chooseEntry(layout::kInstructionsEntry));
-        std::vector<TopWindow> above;
-        waitFor(kShowTimeoutMs, [&] { return !(above = windowsAboveStartPage()).empty(); });
-        ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
-        window = above.front();
+        ASSERT_NO_FATAL_FAILURE(openMessageBoxWithoutReadme(window));
     }
     ASSERT_NO_FATAL_FAILURE(waitForFocus(window, what));
 
