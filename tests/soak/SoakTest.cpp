@@ -18,13 +18,14 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
+#include "support/PagePixels.h"
+#include "support/PlayerState.h"
 #include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include <vector>
 
 using namespace qelmora;
+using qelmora::testing::frameHash;
 using qelmora::testing::heapInUseKiB;
 using qelmora::testing::residentKiB;
 using qelmora::testing::openFileCount;
@@ -106,21 +108,13 @@ protected:
     app::StartFrm start{context, menu};
 };
 
-// The player's state as its buttons and timer show it; "mixed" is none.
+// The player's state as its buttons and timer show it; "mixed" is none,
+// and so is any with the play or the return button disabled.
 std::string playerState(scene::PlayWindow& w)
 {
-    const bool timer = w.Timer1().isEnabled();
-    const bool pause = w.CmdPause().isEnabled();
-    const bool stop = w.CmdStop().isEnabled();
     if (!w.Cmdplay().isEnabled() || !w.CmdExit().isEnabled())
         return "mixed";
-    if (!timer && !pause && !stop)
-        return "idle";
-    if (timer && pause && stop)
-        return "playing";
-    if (!timer && !pause && stop)
-        return "paused";
-    return "mixed";
+    return qelmora::testing::playerState(w);
 }
 
 // A mono 16-bit PCM file of 20 ms.
@@ -129,10 +123,6 @@ QByteArray shortSound()
     return qelmora::testing::waveFile({}, QByteArray(22050 / 50 * 2, '\x10'));
 }
 
-size_t frameHash(const QImage& image)
-{
-    return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
-}
 } // namespace
 
 TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)

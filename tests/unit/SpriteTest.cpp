@@ -3,6 +3,7 @@
 #include "scene/ClassChuan.h"
 #include "scene/SceneCanvas.h"
 #include "scene/ScenePictures.h"
+#include "support/PagePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,7 @@ protected:
                 page.setPixel(x, y, background(x, y));
     }
     // The bounding box of the pixels that differ from the background.
-    QRect changed() const
-    {
-        QRect box;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (at(page, x, y) != background(x, y))
-                    box |= QRect(x, y, 1, 1);
-        return box;
-    }
+    QRect changed() const { return qelmora::testing::areaChangedFrom(page, background); }
 
     QImage page{659, 506, QImage::Format_RGB32};
     ScenePictures pictures;
