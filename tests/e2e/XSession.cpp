@@ -156,6 +156,20 @@ std::optional<TreePlace> queryTree(Display* display, Window window)
     return place;
 }
 
+// A client message of 32-bit items about the window, as ICCCM and EWMH
+// requests are sent.
+XEvent clientMessage(Window window, Atom type, long first = 0, long second = 0)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    return event;
+}
+
 // The window's name: _NET_WM_NAME, or WM_NAME.
 QString readNameProperty(Display* display, Window window)
 {
@@ -533,13 +547,9 @@ bool XSession::windowManagerAnswers()
         if (PropertyRead(display_, probe_, extents, 4, XA_CARDINAL).exists())
             return true;
     }
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = probe_;
-    event.xclient.message_type = atom("_NET_REQUEST_FRAME_EXTENTS");
-    event.xclient.format = 32;
+    XEvent request = clientMessage(probe_, atom("_NET_REQUEST_FRAME_EXTENTS"));
     XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+               &request);
     XSync(display_, False);
     return false;
 }
@@ -558,15 +568,9 @@ bool XSession::sendCloseRequest(unsigned long id)
     }
     if (!takesIt || !usable())
         return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = atom("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent request = clientMessage(id, atom("WM_PROTOCOLS"), static_cast<long>(deleteWindow), CurrentTime);
     const unsigned long vanishedBefore = vanishedCount();
-    XSendEvent(display_, id, False, NoEventMask, &event);
+    XSendEvent(display_, id, False, NoEventMask, &request);
     XSync(display_, False);
     return usable() && vanishedCount() == vanishedBefore;
 }
