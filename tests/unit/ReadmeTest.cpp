@@ -6,6 +6,7 @@
 #include "pages/ReadmeLineReader.h"
 #include "pages/UseFrm.h"
 #include "platform/Form.h"
+#include "soak/ProcessProbe.h"
 #include "support/TestDoubles.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 
 using namespace qelmora;
 using pages::ReadmeBytesEnd;
+using qelmora::testing::openFileCount;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
@@ -48,11 +50,6 @@ QByteArray utf16(const QString& text, QSysInfo::Endian order, bool mark = true)
 
 QByteArray utf16le(const QString& text) { return utf16(text, QSysInfo::LittleEndian); }
 QByteArray utf16be(const QString& text) { return utf16(text, QSysInfo::BigEndian); }
-
-int openFileCount()
-{
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
-}
 
 // Checks every print: the text, and font, colour and place by its line.
 void expectPrints(const std::vector<pages::ReadmePrint>& prints, const QStringList& expectedTexts)
