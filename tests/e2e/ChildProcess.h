@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -11,6 +12,19 @@ namespace qelmora::e2e {
 inline void endWithTheDriver()
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+// Ends a child that is still running: SIGTERM, and SIGKILL for one that has
+// not ended within terminateTimeoutMs.
+inline void stopChild(QProcess& process, int terminateTimeoutMs, int killTimeoutMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(terminateTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(killTimeoutMs);
+    }
 }
 
 } // namespace qelmora::e2e

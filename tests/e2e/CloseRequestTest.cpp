@@ -123,22 +123,14 @@ protected:
 // its OK button closes it; the start page goes on.
 TEST_P(CloseRequestOnTheMessageBox, ClosesItAsItsOkButton)
 {
-    ProgramDirectory setup;
-    setup.readme = ProgramDirectory::Readme::Missing;
-    ASSERT_NO_FATAL_FAILURE(launch(setup));
-    ASSERT_NO_FATAL_FAILURE(chooseEntry(layout::kInstructionsEntry));
-    std::vector<TopWindow> above;
-    waitFor(kShowTimeoutMs, [&] {
-        above = windowsAboveStartPage();
-        return !above.empty() || !program().isRunning();
-    });
-    ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
-    EXPECT_NE(above.front().geometry.size(), layout::kWindowSize)
+    TopWindow box;
+    ASSERT_NO_FATAL_FAILURE(openMessageBoxWithoutReadme(box));
+    EXPECT_NE(box.geometry.size(), layout::kWindowSize)
         << "instructions entry: a page-sized window opened, not a message box";
 
-    ASSERT_NO_FATAL_FAILURE(requestClose(above.front(), QStringLiteral("message box")));
+    ASSERT_NO_FATAL_FAILURE(requestClose(box, QStringLiteral("message box")));
     ASSERT_TRUE(waitForStartPageOnTop("message box"));
-    EXPECT_TRUE(waitForWindowDestroyed(above.front(), QStringLiteral("message box")));
+    EXPECT_TRUE(waitForWindowDestroyed(box, QStringLiteral("message box")));
     EXPECT_TRUE(waitForMenu(layout::kInstructionsEntry)) << "start page after the message box closed";
     moveTo(layout::menuEntryCentre(0) + QPoint(10, 0));
     EXPECT_TRUE(waitForMenu(0)) << "start page: the menu answers the mouse again";

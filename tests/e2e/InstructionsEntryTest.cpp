@@ -22,19 +22,8 @@ class InstructionsEntryWithoutReadme : public MenuCase, public ::testing::WithPa
 // of the page; Enter closes it, and the start page goes on as before.
 TEST_P(InstructionsEntryWithoutReadme, ShowsAMessageBoxThatEnterCloses)
 {
-    ProgramDirectory setup;
-    setup.readme = GetParam().readme;
-    ASSERT_NO_FATAL_FAILURE(launch(setup));
-    ASSERT_NO_FATAL_FAILURE(chooseEntry(layout::kInstructionsEntry));
-
-    std::vector<TopWindow> above;
-    waitFor(kShowTimeoutMs, [&] {
-        above = windowsAboveStartPage();
-        return !above.empty() || !program().isRunning();
-    });
-    ASSERT_TRUE(program().isRunning()) << "instructions entry: the program ended instead of showing a message";
-    ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
-    const TopWindow box = above.front();
+    TopWindow box;
+    ASSERT_NO_FATAL_FAILURE(openMessageBoxWithoutReadme(box, GetParam().readme));
     EXPECT_NE(box.geometry.size(), layout::kWindowSize)
         << "instructions entry: a page-sized window opened, not a message box";
     EXPECT_EQ(box.name.toStdString(), "Qelmora") << "message box: caption";

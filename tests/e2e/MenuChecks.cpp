@@ -63,4 +63,20 @@ void MenuCase::chooseEntry(int index)
     x().click();
 }
 
+void MenuCase::openMessageBoxWithoutReadme(TopWindow& box, ProgramDirectory::Readme readme)
+{
+    ProgramDirectory setup;
+    setup.readme = readme;
+    ASSERT_NO_FATAL_FAILURE(launch(setup));
+    ASSERT_NO_FATAL_FAILURE(chooseEntry(layout::kInstructionsEntry));
+    std::vector<TopWindow> above;
+    waitFor(kShowTimeoutMs, [&] {
+        above = windowsAboveStartPage();
+        return !above.empty() || !program().isRunning();
+    });
+    ASSERT_TRUE(program().isRunning()) << "instructions entry: the program ended instead of showing a message";
+    ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
+    box = above.front();
+}
+
 } // namespace qelmora::e2e

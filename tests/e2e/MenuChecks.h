@@ -20,6 +20,12 @@ protected:
     ::testing::AssertionResult menuStays(int highlighted);
     // Moves onto the entry, waits for its highlight and clicks it.
     void chooseEntry(int index);
+    // Starts the program without a readme.txt file (none, or what stands in
+    // its place), chooses the instructions entry and waits for the one
+    // window it shows over the start page, the message box; fatal failures
+    // on the way.
+    void openMessageBoxWithoutReadme(TopWindow& box,
+                                     ProgramDirectory::Readme readme = ProgramDirectory::Readme::Missing);
 };
 
 } // namespace qelmora::e2e

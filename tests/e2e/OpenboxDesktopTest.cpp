@@ -72,6 +72,30 @@ TEST_F(OpenboxStartPage, HasNoTaskbarEntryWhileAPageHasOne)
         << "start page, while a page is shown";
 }
 
+// A case under openbox with a page, or the message box for a missing
+// readme.txt, over the start page.
+class OpenboxWindowOverStartPage : public PagesCase {
+protected:
+    Desktop desktop() const override { return Desktop::Openbox; }
+
+    static QString windowName(const std::optional<PageCase>& page)
+    {
+        return page ? QString::fromUtf8(page->page) : QStringLiteral("message box");
+    }
+    // Shows the page (none: the message box) and waits until it has the
+    // focus; fatal failures on the way.
+    void showWithFocus(const std::optional<PageCase>& page, TopWindow& window)
+    {
+        if (page) {
+            ASSERT_NO_FATAL_FAILURE(launchForPages());
+            ASSERT_NO_FATAL_FAILURE(openPage(*page, window));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(openMessageBoxWithoutReadme(window));
+        }
+        ASSERT_NO_FATAL_FAILURE(waitForFocus(window, windowName(page)));
+    }
+};
+
 // Alt+Tab while a page or the message box is shown: what the switcher
 // brings up is that window again, never the start page, which takes no
 // mouse input until the page unloads.
@@ -94,10 +118,8 @@ std::vector<Shown> shownWindows()
     return shown;
 }
 
-class OpenboxAltTab : public PagesCase, public ::testing::WithParamInterface<Shown> {
+class OpenboxAltTab : public OpenboxWindowOverStartPage, public ::testing::WithParamInterface<Shown> {
 protected:
-    Desktop desktop() const override { return Desktop::Openbox; }
-
     // openbox's window switcher: shown while Alt is held after Tab.
     bool switcherShown()
     {
@@ -128,23 +150,10 @@ protected:
 TEST_P(OpenboxAltTab, KeepsTheShownWindowAboveTheStartPage)
 {
     const Shown& shown = GetParam();
-    const QString what = shown.page ? QString::fromUtf8(shown.page->page) : QStringLiteral("message box");
+    const QString what = windowName(shown.page);
     const int entry = shown.page ? shown.page->entry : layout::kInstructionsEntry;
     TopWindow window;
-    if (shown.page) {
-        ASSERT_NO_FATAL_FAILURE(launchForPages());
-        ASSERT_NO_FATAL_FAILURE(openPage(*shown.page, window));
-    } else {
-        ProgramDirectory setup;
-        setup.readme = ProgramDirectory::Readme::Missing;
-        ASSERT_NO_FATAL_FAILURE(launch(setup));
-        ASSERT_NO_FATAL_FAILURE(chooseEntry(entry));
-        std::vector<TopWindow> above;
-        waitFor(kShowTimeoutMs, [&] { return !(above = windowsAboveStartPage()).empty(); });
-        ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
-        window = above.front();
-    }
-    ASSERT_NO_FATAL_FAILURE(waitForFocus(window, what));
+    ASSERT_NO_FATAL_FAILURE(showWithFocus(shown.page, window));
 
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press == 1 ? "after Alt+Tab" : "after Alt+Tab again");
@@ -210,30 +219,14 @@ std::vector<Leaving> leavings()
     };
 }
 
-class OpenboxFocusReturn : public PagesCase, public ::testing::WithParamInterface<Leaving> {
-protected:
-    Desktop desktop() const override { return Desktop::Openbox; }
-};
+class OpenboxFocusReturn : public OpenboxWindowOverStartPage, public ::testing::WithParamInterface<Leaving> {};
 
 TEST_P(OpenboxFocusReturn, TheStartPageHasTheFocusAgainWhenTheWindowOverItGoes)
 {
     const Leaving& leaving = GetParam();
-    const QString what = leaving.page ? QString::fromUtf8(leaving.page->page) : QStringLiteral("message box");
+    const QString what = windowName(leaving.page);
     TopWindow window;
-    if (leaving.page) {
-        ASSERT_NO_FATAL_FAILURE(launchForPages());
-        ASSERT_NO_FATAL_FAILURE(openPage(*leaving.page, window));
-    } else {
-        ProgramDirectory setup;
-        setup.readme = ProgramDirectory::Readme::Missing;
-        ASSERT_NO_FATAL_FAILURE(launch(setup));
-        ASSERT_NO_FATAL_FAILURE(chooseEntry(layout::kInstructionsEntry));
-        std::vector<TopWindow> above;
-        waitFor(kShowTimeoutMs, [&] { return !(above = windowsAboveStartPage()).empty(); });
-        ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
-        window = above.front();
-    }
-    ASSERT_NO_FATAL_FAILURE(waitForFocus(window, what));
+    ASSERT_NO_FATAL_FAILURE(showWithFocus(leaving.page, window));
 
     if (leaving.by == Leaving::By::AltF4)
         ASSERT_NO_FATAL_FAILURE(requestClose(window, what));

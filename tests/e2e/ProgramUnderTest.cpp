@@ -24,13 +24,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 ProgramUnderTest::~ProgramUnderTest()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(kTerminateTimeoutMs)) {
-        process_.kill();
-        process_.waitForFinished(kKillTimeoutMs);
-    }
+    stopChild(process_, kTerminateTimeoutMs, kKillTimeoutMs);
 }
 
 bool ProgramUnderTest::start(const QString& displayName, const ProgramDirectory& setup, QString& error)

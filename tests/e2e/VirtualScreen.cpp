@@ -61,13 +61,7 @@ VirtualScreen::~VirtualScreen()
 
 void VirtualScreen::stop()
 {
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    server_.terminate();
-    if (!server_.waitForFinished(kStopTimeoutMs)) {
-        server_.kill();
-        server_.waitForFinished(kStopTimeoutMs);
-    }
+    stopChild(server_, kStopTimeoutMs, kStopTimeoutMs);
 }
 
 } // namespace qelmora::e2e

@@ -64,13 +64,7 @@ std::unique_ptr<WindowManager> WindowManager::start(const QString& displayName, 
 
 WindowManager::~WindowManager()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(kStopTimeoutMs)) {
-        process_.kill();
-        process_.waitForFinished(kStopTimeoutMs);
-    }
+    stopChild(process_, kStopTimeoutMs, kStopTimeoutMs);
 }
 
 QString WindowManager::output()

@@ -93,27 +93,95 @@ void installHandlers()
     });
 }
 
+// One read of a window property, its data freed with it.
+class PropertyRead {
+public:
+    // Reads up to length 32-bit units of the property in the given type
+    // (AnyPropertyType: whatever it holds).
+    PropertyRead(Display* display, Window window, Atom property, long length, Atom type)
+        : status_(XGetWindowProperty(display, window, property, 0, length, False, type, &type_, &format_, &items_,
+                                     &bytesAfter_, &data_))
+    {
+    }
+    ~PropertyRead()
+    {
+        if (data_)
+            XFree(data_);
+    }
+    PropertyRead(const PropertyRead&) = delete;
+    PropertyRead& operator=(const PropertyRead&) = delete;
+
+    // False for a window that has gone.
+    bool succeeded() const { return status_ == Success; }
+    // The window has the property, in whatever type.
+    bool exists() const { return type_ != None; }
+    // The items, when the read found some of that format (8, 16 or 32
+    // bits); null otherwise.
+    unsigned char* items(int format) const
+    {
+        return succeeded() && data_ && format_ == format && items_ > 0 ? data_ : nullptr;
+    }
+    unsigned long itemCount() const { return items_; }
+
+private:
+    // Last: the read in its initializer writes the members above, which
+    // are initialised before it.
+    Atom type_ = None;
+    int format_ = 0;
+    unsigned long items_ = 0;
+    unsigned long bytesAfter_ = 0;
+    unsigned char* data_ = nullptr;
+    int status_;
+};
+
+// A window's place in the tree: its root, its parent and its children from
+// the bottom of their stack to its top; nothing for a window that has gone.
+struct TreePlace {
+    Window root = 0;
+    Window parent = 0;
+    std::vector<Window> children;
+};
+
+std::optional<TreePlace> queryTree(Display* display, Window window)
+{
+    TreePlace place;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &place.root, &place.parent, &children, &count))
+        return std::nullopt;
+    if (children) {
+        place.children.assign(children, children + count);
+        XFree(children);
+    }
+    return place;
+}
+
+// A client message of 32-bit items about the window, as ICCCM and EWMH
+// requests are sent.
+XEvent clientMessage(Window window, Atom type, long first = 0, long second = 0)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
+    return event;
+}
+
 // The window's name: _NET_WM_NAME, or WM_NAME.
 QString readNameProperty(Display* display, Window window)
 {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     for (const auto& [property, type] : {std::pair{netWmName, utf8}, std::pair{Atom(XA_WM_NAME), Atom(AnyPropertyType)}}) {
-        Atom actualType = 0;
-        int actualFormat = 0;
-        unsigned long items = 0;
-        unsigned long bytesAfter = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType,
-                                              &actualFormat, &items, &bytesAfter, &data);
-        const bool found = status == Success && data && actualFormat == 8 && items > 0;
-        const QString name = found ? QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(items))
-                                   : QString();
-        if (data)
-            XFree(data);
+        const PropertyRead read(display, window, property, 1024, type);
+        if (const unsigned char* text = read.items(8))
+            return QString::fromUtf8(reinterpret_cast<const char*>(text), static_cast<int>(read.itemCount()));
         // A window that has gone answers with an error status: no name.
-        if (found || status != Success)
-            return name;
+        if (!read.succeeded())
+            return {};
     }
     return {};
 }
@@ -317,21 +385,19 @@ std::vector<TopWindow> XSession::topWindows() const
     std::vector<TopWindow> windows;
     if (!usable())
         return windows;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+    const std::optional<TreePlace> root = queryTree(display_, DefaultRootWindow(display_));
+    if (!root)
         return windows;
     // Any of them may be destroyed before it is looked at.
-    for (unsigned int i = 0; i < count && usable(); ++i) {
+    for (Window child : root->children) {
+        if (!usable())
+            break;
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display_, child, &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (std::optional<TopWindow> window = describe(clientWindow(children[i]), children[i]))
+        if (std::optional<TopWindow> window = describe(clientWindow(child), child))
             windows.push_back(*window);
     }
-    if (children)
-        XFree(children);
     return windows;
 }
 
@@ -340,16 +406,14 @@ std::optional<TopWindow> XSession::topWindow(unsigned long id) const
     // Its frame is the ancestor that is a child of the root.
     Window frame = id;
     for (;;) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!usable() || !XQueryTree(display_, frame, &root, &parent, &children, &count))
+        if (!usable())
             return std::nullopt;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == None)
+        const std::optional<TreePlace> place = queryTree(display_, frame);
+        if (!place)
+            return std::nullopt;
+        if (place->parent == place->root || place->parent == None)
             break;
-        frame = parent;
+        frame = place->parent;
     }
     return describe(id, frame);
 }
@@ -375,24 +439,10 @@ unsigned long XSession::clientWindow(unsigned long frame) const
     while (!level.empty() && usable()) {
         std::vector<Window> next;
         for (Window window : level) {
-            Atom type = None;
-            int format = 0;
-            unsigned long items = 0, bytesAfter = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(display_, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &items,
-                                   &bytesAfter, &data) == Success && data)
-                XFree(data);
-            if (type != None)
+            if (PropertyRead(display_, window, wmState, 0, AnyPropertyType).exists())
                 return window;
-            Window root = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display_, window, &root, &parent, &children, &count))
-                continue;
-            for (unsigned int i = count; i > 0; --i)
-                next.push_back(children[i - 1]);
-            if (children)
-                XFree(children);
+            if (const std::optional<TreePlace> place = queryTree(display_, window))
+                next.insert(next.end(), place->children.rbegin(), place->children.rend());
         }
         level = std::move(next);
     }
@@ -423,23 +473,17 @@ QStringList XSession::atomListProperty(unsigned long id, const char* property) c
     QStringList names;
     if (!usable())
         return names;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, bytesAfter = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display_, id, atom(property), 0, 1024, False, XA_ATOM, &type, &format,
-                                          &items, &bytesAfter, &data);
-    if (status == Success && data && format == 32 && items > 0) {
-        std::vector<char*> texts(items, nullptr);
-        if (XGetAtomNames(display_, reinterpret_cast<Atom*>(data), static_cast<int>(items), texts.data())) {
+    const PropertyRead read(display_, id, atom(property), 1024, XA_ATOM);
+    // Xlib hands 32-bit items over as longs: here, atoms.
+    if (unsigned char* atoms = read.items(32)) {
+        std::vector<char*> texts(read.itemCount(), nullptr);
+        if (XGetAtomNames(display_, reinterpret_cast<Atom*>(atoms), static_cast<int>(texts.size()), texts.data())) {
             for (char* text : texts) {
                 names << QString::fromLatin1(text);
                 XFree(text);
             }
         }
     }
-    if (data)
-        XFree(data);
     return names;
 }
 
@@ -447,17 +491,9 @@ unsigned long XSession::windowProperty(unsigned long id, const char* property) c
 {
     if (!usable())
         return 0;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, bytesAfter = 0;
-    unsigned char* data = nullptr;
-    unsigned long value = 0;
-    if (XGetWindowProperty(display_, id, atom(property), 0, 1, False, XA_WINDOW, &type, &format, &items,
-                           &bytesAfter, &data) == Success && data && format == 32 && items == 1)
-        value = *reinterpret_cast<unsigned long*>(data);
-    if (data)
-        XFree(data);
-    return value;
+    const PropertyRead read(display_, id, atom(property), 1, XA_WINDOW);
+    const unsigned char* window = read.items(32);
+    return window && read.itemCount() == 1 ? *reinterpret_cast<const unsigned long*>(window) : 0UL;
 }
 
 QStringList XSession::windowStates(unsigned long id) const
@@ -508,23 +544,12 @@ bool XSession::windowManagerAnswers()
     if (probe_ == 0) {
         probe_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, 0);
     } else {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, bytesAfter = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, probe_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items,
-                               &bytesAfter, &data) == Success && data)
-            XFree(data);
-        if (type != None)
+        if (PropertyRead(display_, probe_, extents, 4, XA_CARDINAL).exists())
             return true;
     }
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = probe_;
-    event.xclient.message_type = atom("_NET_REQUEST_FRAME_EXTENTS");
-    event.xclient.format = 32;
+    XEvent request = clientMessage(probe_, atom("_NET_REQUEST_FRAME_EXTENTS"));
     XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+               &request);
     XSync(display_, False);
     return false;
 }
@@ -543,15 +568,9 @@ bool XSession::sendCloseRequest(unsigned long id)
     }
     if (!takesIt || !usable())
         return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = atom("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent request = clientMessage(id, atom("WM_PROTOCOLS"), static_cast<long>(deleteWindow), CurrentTime);
     const unsigned long vanishedBefore = vanishedCount();
-    XSendEvent(display_, id, False, NoEventMask, &event);
+    XSendEvent(display_, id, False, NoEventMask, &request);
     XSync(display_, False);
     return usable() && vanishedCount() == vanishedBefore;
 }

@@ -18,13 +18,15 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
+#include "support/PagePixels.h"
+#include "support/PlayerState.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
-#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -32,6 +34,7 @@
 #include <vector>
 
 using namespace qelmora;
+using qelmora::testing::frameHash;
 using qelmora::testing::heapInUseKiB;
 using qelmora::testing::residentKiB;
 using qelmora::testing::openFileCount;
@@ -54,12 +57,6 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
-
-class NoPages final : public app::MenuActions {
-public:
-    void showPage(app::MenuPage) override {}
-    void endProgram() override {}
-};
 
 // The program's sample data files and real sound output, written nowhere.
 class SoakTest : public ::testing::Test {
@@ -107,47 +104,25 @@ protected:
     platform::SdlSoundPlayer sound;
     RecordingMessages messages;
     platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
-    NoPages noPages;
-    app::StartFrm start{context, noPages};
+    qelmora::testing::RecordingMenuActions menu;
+    app::StartFrm start{context, menu};
 };
 
-// The player's state as its buttons and timer show it; "mixed" is none.
+// The player's state as its buttons and timer show it; "mixed" is none,
+// and so is any with the play or the return button disabled.
 std::string playerState(scene::PlayWindow& w)
 {
-    const bool timer = w.Timer1().isEnabled();
-    const bool pause = w.CmdPause().isEnabled();
-    const bool stop = w.CmdStop().isEnabled();
     if (!w.Cmdplay().isEnabled() || !w.CmdExit().isEnabled())
         return "mixed";
-    if (!timer && !pause && !stop)
-        return "idle";
-    if (timer && pause && stop)
-        return "playing";
-    if (!timer && !pause && stop)
-        return "paused";
-    return "mixed";
+    return qelmora::testing::playerState(w);
 }
 
 // A mono 16-bit PCM file of 20 ms.
 QByteArray shortSound()
 {
-    constexpr quint32 kRate = 22050;
-    const QByteArray samples(kRate / 50 * 2, '\x10');
-    QByteArray file("RIFF");
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); file.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); file.append(b, 2); };
-    u32(36 + static_cast<quint32>(samples.size()));
-    file.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    file.append("data");
-    u32(static_cast<quint32>(samples.size()));
-    return file + samples;
+    return qelmora::testing::waveFile({}, QByteArray(22050 / 50 * 2, '\x10'));
 }
 
-size_t frameHash(const QImage& image)
-{
-    return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
-}
 } // namespace
 
 TEST_F(SoakTest, EveryPageOpensAndUnloadsAThousandTimes)

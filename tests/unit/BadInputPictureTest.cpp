@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 
 #include <QBuffer>
@@ -222,10 +223,7 @@ TEST(GreenBmpOnAPage, TheStartPageOpensOnWhateverTheFileHolds)
             dir.makeDirectory(common::kBackgroundFile);
         else if (!c.bytes.isNull())
             dir.write(common::kBackgroundFile, c.bytes);
-        class NoPages final : public app::MenuActions {
-            void showPage(app::MenuPage) override {}
-            void endProgram() override {}
-        } pages;
+        qelmora::testing::RecordingMenuActions pages;
         app::StartFrm start(qelmora::testing::pageContext(sound, messages, dir), pages);
         start.show();
         EXPECT_TRUE(start.form().isVisible()) << c.what;

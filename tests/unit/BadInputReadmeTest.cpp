@@ -13,6 +13,7 @@
 #include "pages/UseFrm.h"
 #include "platform/Form.h"
 #include "soak/ProcessProbe.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 using namespace qelmora;
 using qelmora::testing::holdsOpen;
 using qelmora::testing::openFileCount;
+using qelmora::testing::RecordingMenuActions;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::RecordingSoundPlayer;
 using qelmora::testing::TemporaryProgramDirectory;
@@ -186,12 +188,7 @@ TEST(BadReadme, AFileThatGoesWhileThePageIsShown)
     RecordingMessages messages;
     RecordingSoundPlayer sound;
     const platform::PageContext context = qelmora::testing::pageContext(sound, messages, dir);
-    class Pages final : public app::MenuActions {
-    public:
-        void showPage(app::MenuPage page) override { shown.push_back(page); }
-        void endProgram() override {}
-        std::vector<app::MenuPage> shown;
-    } menu;
+    RecordingMenuActions menu;
     app::StartFrm start(context, menu);
     start.Lblmeun_Click(4);
     ASSERT_EQ(menu.shown.size(), 1u) << "an empty readme.txt is there: the page opens";

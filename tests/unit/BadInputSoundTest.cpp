@@ -14,86 +14,34 @@
 #include "scene/PlayWindow.h"
 #include "soak/ProcessProbe.h"
 #include "support/DiskAudio.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace qelmora;
+using qelmora::testing::appendU16;
 using qelmora::testing::DiskAudio;
 using qelmora::testing::heapInUseKiB;
 using qelmora::testing::heard;
 using qelmora::testing::heardThenSilent;
+using qelmora::testing::RecordingMenuActions;
 using qelmora::testing::RecordingMessages;
+using qelmora::testing::squareWave;
 using qelmora::testing::TemporaryProgramDirectory;
+using qelmora::testing::waveFile;
+using qelmora::testing::waveHeader;
 using Peaks = DiskAudio::Peaks;
 
 namespace {
-struct WaveFormat {
-    quint16 encoding = 1; // PCM
-    quint16 channels = 1;
-    quint32 rate = 22050;
-    quint16 bits = 16;
-};
-
-void appendU32(QByteArray& bytes, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    bytes.append(b, 4);
-}
-
-void appendU16(QByteArray& bytes, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    bytes.append(b, 2);
-}
-
-// The header of a RIFF WAVE file with the given format whose data chunk says
-// it holds dataBytes.
-QByteArray waveHeader(const WaveFormat& format, quint32 dataBytes)
-{
-    QByteArray file("RIFF");
-    const quint16 blockAlign = static_cast<quint16>(format.channels * format.bits / 8);
-    appendU32(file, 36 + dataBytes);
-    file.append("WAVEfmt ");
-    appendU32(file, 16);
-    appendU16(file, format.encoding);
-    appendU16(file, format.channels);
-    appendU32(file, format.rate);
-    appendU32(file, format.rate * blockAlign);
-    appendU16(file, blockAlign);
-    appendU16(file, format.bits);
-    file.append("data");
-    appendU32(file, dataBytes);
-    return file;
-}
-
-// A RIFF WAVE file with the given format and samples; claimedDataBytes, when
-// given, is what the data chunk says it holds.
-QByteArray wave(const WaveFormat& format, const QByteArray& samples, qint64 claimedDataBytes = -1)
-{
-    const quint32 dataBytes = claimedDataBytes < 0 ? static_cast<quint32>(samples.size())
-                                                   : static_cast<quint32>(claimedDataBytes);
-    return waveHeader(format, dataBytes) + samples;
-}
-
-// A square wave at 22050 Hz, mono 16-bit. The bad files' samples are quieter
-// than the default sound, which begins above 13000.
-QByteArray square(int milliseconds, qint16 amplitude = 6000)
-{
-    const int samples = 22050 * milliseconds / 1000;
-    QByteArray data(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(((i / 25) % 2) ? amplitude : static_cast<qint16>(-amplitude), data.data() + 2 * i);
-    return data;
-}
+// The bad files' samples are quieter than the default sound, which begins
+// above 13000.
+constexpr qint16 kQuiet = 6000;
 
 // A Creative Voice file: 8-bit unsigned mono samples at 22050 Hz.
 QByteArray vocFile(int seconds)
@@ -136,7 +84,7 @@ struct BadSound {
 // there at all.
 std::vector<BadSound> badSounds()
 {
-    const QByteArray good = wave({}, square(40));
+    const QByteArray good = waveFile({}, squareWave(40, kQuiet));
     return {
         {"missing", {}},
         {"a directory", {}, true},
@@ -146,13 +94,13 @@ std::vector<BadSound> badSounds()
         {"cut in its format", good.left(30)},
         {"cut after its header", good.left(44)},
         {"cut in its samples", good.left(good.size() / 2), false, true},
-        {"claims 4 GB of samples", wave({}, square(5), 0xfffffff0), false, true},
-        {"no channels", wave({1, 0, 22050, 16}, square(5))},
-        {"rate 0", wave({1, 1, 0, 16}, square(5))},
-        {"0 bits per sample", wave({1, 1, 22050, 0}, square(5))},
-        {"unknown encoding", wave({0x7777, 1, 22050, 16}, square(5))},
-        {"MPEG audio inside a WAVE", wave({0x55, 1, 22050, 16}, square(5))},
-        {"ADPCM without its extra fields", wave({2, 1, 22050, 4}, QByteArray(256, '\x11'))},
+        {"claims 4 GB of samples", waveFile({}, squareWave(5, kQuiet), 0xfffffff0), false, true},
+        {"no channels", waveFile({1, 0, 22050, 16}, squareWave(5, kQuiet))},
+        {"rate 0", waveFile({1, 1, 0, 16}, squareWave(5, kQuiet))},
+        {"0 bits per sample", waveFile({1, 1, 22050, 0}, squareWave(5, kQuiet))},
+        {"unknown encoding", waveFile({0x7777, 1, 22050, 16}, squareWave(5, kQuiet))},
+        {"MPEG audio inside a WAVE", waveFile({0x55, 1, 22050, 16}, squareWave(5, kQuiet))},
+        {"ADPCM without its extra fields", waveFile({2, 1, 22050, 4}, QByteArray(256, '\x11'))},
         {"a 60 s VOC file", vocFile(60)},
         {"big-endian RIFX", rifx(good)},
         {"RIFF but a video", QByteArray("RIFF\x10\0\0\0AVI LIST\x04\0\0\0hdrl", 24)},
@@ -198,14 +146,6 @@ protected:
 
     DiskAudio audio;
     platform::SdlSoundPlayer player;
-};
-
-class RecordingMenuActions final : public app::MenuActions {
-public:
-    void showPage(app::MenuPage page) override { shown.push_back(page); }
-    void endProgram() override { ended = true; }
-    std::vector<app::MenuPage> shown;
-    bool ended = false;
 };
 
 bool defaultSound(const Peaks& peaks)
@@ -291,7 +231,7 @@ TEST_F(RealSoundTest, AFileCutShortPlaysWhatItHoldsAndTheNextSoundStillPlays)
                                   [](const Peaks& p) { return heardThenSilent(p, 5000, 3) && !heard(p, 8000); }))
             << sound.what << ": its own samples, not the default sound";
     }
-    dir.write(QStringLiteral("good.wav"), wave({}, square(60, 9000)));
+    dir.write(QStringLiteral("good.wav"), waveFile({}, squareWave(60, 9000)));
     EXPECT_TRUE(playsThenEnds(dir.filePath(QStringLiteral("good.wav")),
                               [](const Peaks& p) { return heardThenSilent(p, 8000, 3); }));
 }
@@ -312,7 +252,7 @@ TEST_F(RealSoundTest, HugeFilesPlayTheirFirstMinutesWithinBoundedMemory)
     const Huge huge[] = {{"a 10-minute WAV", 44 + kTenMinutesBytes}, {"a WAV of 1 GiB", kOneGiB}};
 
     TemporaryProgramDirectory dir;
-    dir.write(QStringLiteral("click.wav"), wave({}, square(30, 9000)));
+    dir.write(QStringLiteral("click.wav"), waveFile({}, squareWave(30, 9000)));
     for (const Huge& file : huge) {
         // Loud at its start, then silence to its end (a sparse file for the
         // gigabyte).
@@ -320,7 +260,7 @@ TEST_F(RealSoundTest, HugeFilesPlayTheirFirstMinutesWithinBoundedMemory)
         {
             QFile out(path);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(waveHeader({}, static_cast<quint32>(file.fileBytes - 44)) + square(300));
+            out.write(waveHeader({}, static_cast<quint32>(file.fileBytes - 44)) + squareWave(300, kQuiet));
             ASSERT_TRUE(out.resize(file.fileBytes)) << file.what;
         }
         ASSERT_TRUE(player.waitForIdle(DiskAudio::kDeadline));

@@ -7,6 +7,7 @@
 #include "platform/SdlSoundPlayer.h"
 #include "support/AudioThreads.h"
 #include "support/HungSoundServer.h"
+#include "support/RecordingMenuActions.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
@@ -22,6 +23,7 @@ using platform::SdlAudioThread;
 using platform::SdlSoundPlayer;
 using qelmora::testing::audioThreadsEnd;
 using qelmora::testing::HungSoundServer;
+using qelmora::testing::RecordingMenuActions;
 using qelmora::testing::RecordingMessages;
 using qelmora::testing::squareWaveWav;
 using qelmora::testing::TemporaryProgramDirectory;
@@ -30,14 +32,6 @@ namespace {
 constexpr std::chrono::seconds kDeadline{30};
 constexpr platform::Int16 kAnimationEntry = 1;
 constexpr platform::Int16 kQuitEntry = 5;
-
-class RecordingMenuActions final : public app::MenuActions {
-public:
-    void showPage(app::MenuPage page) override { shown.push_back(page); }
-    void endProgram() override { ended = true; }
-    std::vector<app::MenuPage> shown;
-    bool ended = false;
-};
 
 class HungSoundServerTest : public ::testing::Test {
 protected:

@@ -7,12 +7,13 @@
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
 #include "support/CloseRequests.h"
+#include "support/PagePixels.h"
+#include "support/PlayerState.h"
 #include "support/TestDoubles.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QHash>
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
@@ -23,15 +24,19 @@ using namespace qelmora;
 using platform::CommandButton;
 using platform::kTrue;
 using qelmora::testing::CloseRequest;
+using qelmora::testing::frameHash;
 using qelmora::testing::kCloseRequests;
 using scene::PlayFrm;
 
 namespace {
 constexpr QRgb kGreenBmpColor = 0x40a040;
 
-size_t frameHash(const QImage& image)
+// The page's inside as it shows green.bmp alone: the picture fills it.
+QImage greenBackground()
 {
-    return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+    QImage background(659, 506, QImage::Format_RGB32);
+    background.fill(kGreenBmpColor);
+    return background;
 }
 
 class PlayPageTest : public ::testing::Test, protected qelmora::testing::TestContext {
@@ -50,18 +55,9 @@ protected:
     // The player's state as the three enabled states show it.
     std::string state()
     {
-        const bool timer = w().Timer1().isEnabled();
-        const bool pause = w().CmdPause().isEnabled();
-        const bool stop = w().CmdStop().isEnabled();
         EXPECT_TRUE(w().Cmdplay().isEnabled());
         EXPECT_TRUE(w().CmdExit().isEnabled());
-        if (!timer && !pause && !stop)
-            return "idle"; // not started, stopped or ended
-        if (timer && pause && stop)
-            return "playing";
-        if (!timer && !pause && stop)
-            return "paused";
-        return "mixed";
+        return qelmora::testing::playerState(w());
     }
     // Ticks while the timer runs, as the platform would; returns the ticks.
     int tickUntilTheRunEnds()
@@ -112,8 +108,7 @@ TEST_F(PlayPageTest, OpensInItsDesignState)
 
     // The background only, in the persistent back buffer of the inside.
     ASSERT_EQ(backBuffer().size(), QSize(659, 506));
-    QImage background(659, 506, QImage::Format_RGB32);
-    background.fill(kGreenBmpColor);
+    const QImage background = greenBackground();
     EXPECT_EQ(backBuffer(), background);
 }
 
@@ -277,8 +272,7 @@ TEST_F(PlayPageTest, ReturnDuringARunClosesThePageAndKeepsTheVariables)
     page.load();
     EXPECT_EQ(state(), "idle");
     EXPECT_FALSE(w().Cmdplay().picture());
-    QImage background(659, 506, QImage::Format_RGB32);
-    background.fill(kGreenBmpColor);
+    const QImage background = greenBackground();
     EXPECT_EQ(backBuffer(), background);
     EXPECT_EQ(page.timeline().iFrame(), 30);
     EXPECT_EQ(page.timeline().Chuan().iChuanNewX(), 500 - 7 * 30);
@@ -295,8 +289,7 @@ TEST_F(PlayPageTest, ReturnDuringARunClosesThePageAndKeepsTheVariables)
 // return button does, without its click sound.
 TEST_F(PlayPageTest, ACloseRequestDuringARunUnloadsAsReturnDoesButSilently)
 {
-    QImage background(659, 506, QImage::Format_RGB32);
-    background.fill(kGreenBmpColor);
+    const QImage background = greenBackground();
     for (CloseRequest request : kCloseRequests) {
         SCOPED_TRACE(name(request));
         page.openModal();

@@ -6,6 +6,7 @@
 #include "pages/ReadmeLineReader.h"
 #include "pages/UseFrm.h"
 #include "platform/Form.h"
+#include "soak/ProcessProbe.h"
 #include "support/TestDoubles.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 
 using namespace qelmora;
 using pages::ReadmeBytesEnd;
+using qelmora::testing::openFileCount;
 using qelmora::testing::TemporaryProgramDirectory;
 
 namespace {
@@ -49,11 +51,6 @@ QByteArray utf16(const QString& text, QSysInfo::Endian order, bool mark = true)
 QByteArray utf16le(const QString& text) { return utf16(text, QSysInfo::LittleEndian); }
 QByteArray utf16be(const QString& text) { return utf16(text, QSysInfo::BigEndian); }
 
-int openFileCount()
-{
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
-}
-
 // Checks every print: the text, and font, colour and place by its line.
 void expectPrints(const std::vector<pages::ReadmePrint>& prints, const QStringList& expectedTexts)
 {
@@ -80,6 +77,23 @@ void expectPrints(const std::vector<pages::ReadmePrint>& prints, const QStringLi
     }
 }
 
+// The instructions page on a directory of its own whose readme.txt holds
+// the bytes; the page reads the file at its paint, not before.
+struct InstructionsPageOnReadme {
+    explicit InstructionsPageOnReadme(const QByteArray& readme) { dir.write(common::kReadmeFile, readme); }
+
+    TemporaryProgramDirectory dir;
+    qelmora::testing::InstructionsPageOn shown{dir};
+    pages::UseFrm& page = shown.page;
+};
+
+// Bytes of a readme.txt and the lines they give.
+struct LinesCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList texts;
+};
+
 QByteArray numberedLines(int count)
 {
     QByteArray bytes;
@@ -99,12 +113,7 @@ QStringList numberedTexts(int count)
 
 TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColorsAndPlaces)
 {
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        QStringList texts;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {"one line", "使用说明", {"使用说明"}},
         {"one line and its end", "使用说明\r\n", {"使用说明"}},
         {"empty first line", "\r\n第一\r\n第二", {"", "第一", "第二"}},
@@ -140,11 +149,9 @@ TEST(PrintReadme, FilesGiveTheirLinesInTheirFontsColorsAndPlaces)
         {"ASCII", "Readme\r\nline", {"Readme", "line"}},
         {"empty file", "", {}},
     };
-    for (const Case& c : cases) {
+    for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TemporaryProgramDirectory dir;
-        dir.write(common::kReadmeFile, c.bytes);
-        qelmora::testing::InstructionsPageOn instructions(dir);
+        InstructionsPageOnReadme instructions(c.bytes);
         pages::UseFrm& page = instructions.page;
         const int filesOpen = openFileCount();
         expectPrints(page.PrintReadme(), c.texts);
@@ -172,9 +179,7 @@ TEST(PrintReadme, AFileThatIsGoneOrNoFilePrintsNothing)
 TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
 {
     ASSERT_EQ(pages::kReadmePlaceableLines, 129);
-    TemporaryProgramDirectory dir;
-    dir.write(common::kReadmeFile, numberedLines(200));
-    qelmora::testing::InstructionsPageOn instructions(dir);
+    InstructionsPageOnReadme instructions(numberedLines(200));
     pages::UseFrm& page = instructions.page;
     const auto prints = page.PrintReadme();
     expectPrints(prints, numberedTexts(129));
@@ -183,11 +188,6 @@ TEST(PrintReadme, StopsAtTheLastLineThe16BitPositionCanPlace)
 
 TEST(ReadmeFile, ALongLineIsReadToItsEndAndTheLinesAfterItShow)
 {
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        QStringList texts;
-    };
     const QString keptX(pages::kMaxReadmeLineChars, QLatin1Char('x'));
     QByteArray longLines;
     QStringList longLineTexts;
@@ -196,7 +196,7 @@ TEST(ReadmeFile, ALongLineIsReadToItsEndAndTheLinesAfterItShow)
         longLines += QByteArray(64 * 1024, letter) + "\n";
         longLineTexts << QString(pages::kMaxReadmeLineChars, QLatin1Char(letter));
     }
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {"a first line of 2 MB", QByteArray(2 * 1024 * 1024, 'x') + "\r\n第二\r\n第三", {keptX, "第二", "第三"}},
         {"a body line of 3 MB of Chinese", "说明\n" + QByteArray("说").repeated(1024 * 1024) + "\n尾",
          {"说明", QString(pages::kMaxReadmeLineChars, QChar(0x8BF4)), "尾"}},
@@ -204,11 +204,9 @@ TEST(ReadmeFile, ALongLineIsReadToItsEndAndTheLinesAfterItShow)
          {keptX, "第二", "第三"}},
         {"as many lines as are placed, 64 KB each", longLines, longLineTexts},
     };
-    for (const Case& c : cases) {
+    for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TemporaryProgramDirectory dir;
-        dir.write(common::kReadmeFile, c.bytes);
-        qelmora::testing::InstructionsPageOn instructions(dir);
+        InstructionsPageOnReadme instructions(c.bytes);
         pages::UseFrm& page = instructions.page;
         expectPrints(page.PrintReadme(), c.texts);
     }
@@ -243,12 +241,7 @@ TEST(ReadmeFile, ReadingIsBoundedWhateverTheFileHolds)
 
 TEST(ReadmeLineReader, PiecesOfAnySizeGiveTheLinesOfTheWhole)
 {
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        QStringList texts;
-    };
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {"carriage returns with line feeds", "说明\r\n甲\r\n\r\n乙", {"说明", "甲", "", "乙"}},
         {"every kind of line end", "a\r\r\n\nb\r", {"a", "", "", "b"}},
         {"UTF-8 mark", "\xEF\xBB\xBF甲\n乙", {"甲", "乙"}},
@@ -258,7 +251,7 @@ TEST(ReadmeLineReader, PiecesOfAnySizeGiveTheLinesOfTheWhole)
         {"UTF-16 surrogate pairs", utf16le(QString::fromUcs4(U"\U00020000\r\n\U0001F600")),
          {QString::fromUcs4(U"\U00020000"), QString::fromUcs4(U"\U0001F600")}},
     };
-    for (const Case& c : cases) {
+    for (const LinesCase& c : cases) {
         for (const qsizetype piece : {1, 2, 3, 5, 4096}) {
             SCOPED_TRACE(::testing::Message() << c.name << ", pieces of " << piece);
             pages::ReadmeLineReader reader(pages::kReadmePlaceableLines);

@@ -2,6 +2,7 @@
 #include "scene/SceneCanvas.h"
 #include "scene/ScenePainting.h"
 #include "scene/ScenePictures.h"
+#include "support/PagePixels.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -36,14 +37,7 @@ protected:
     // Rows of the page that differ from the background anywhere.
     std::vector<int> touchedRows() const
     {
-        std::vector<int> rows;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (at(page, x, y) != kBackground) {
-                    rows.push_back(y);
-                    break;
-                }
-        return rows;
+        return qelmora::testing::rowsChangedFrom(page, [](int, int) { return kBackground; });
     }
 
     QImage page{659, 506, QImage::Format_RGB32};

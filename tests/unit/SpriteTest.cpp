@@ -3,6 +3,7 @@
 #include "scene/ClassChuan.h"
 #include "scene/SceneCanvas.h"
 #include "scene/ScenePictures.h"
+#include "support/PagePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ void setSolid(PictureBox& box, QSize size, QRgb color)
     box.setPicture(Picture::fromImage(pixels));
 }
 
+ClassBird birdAt(Int16 x, Int16 y)
+{
+    ClassBird bird;
+    bird.setiBirdNewX(x);
+    bird.setiBirdNewY(y);
+    return bird;
+}
+
+ClassChuan boatAt(Int16 x, Int16 y)
+{
+    ClassChuan chuan;
+    chuan.setiChuanNewX(x);
+    chuan.setiChuanNewY(y);
+    return chuan;
+}
+
 class SpriteTest : public ::testing::Test {
 protected:
     SpriteTest() { paintBackground(); }
@@ -63,16 +80,22 @@ protected:
             for (int x = 0; x < page.width(); ++x)
                 page.setPixel(x, y, background(x, y));
     }
-    // The bounding box of the pixels that differ from the background.
-    QRect changed() const
+    // Each sprite's mask all black and its image all white: the sprite
+    // changes the page in its mask's box. The boat's mask is index 1, the
+    // bird's index 0.
+    void setSolidBird(QSize size)
     {
-        QRect box;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (at(page, x, y) != background(x, y))
-                    box |= QRect(x, y, 1, 1);
-        return box;
+        setSolid(pictures.Picbird(0), size, kBlack);
+        setSolid(pictures.Picbird(1), size, kWhite);
     }
+    void setSolidBoat(QSize maskSize, QSize imageSize)
+    {
+        setSolid(pictures.PicChuan(1), maskSize, kBlack);
+        setSolid(pictures.PicChuan(0), imageSize, kWhite);
+    }
+
+    // The bounding box of the pixels that differ from the background.
+    QRect changed() const { return qelmora::testing::areaChangedFrom(page, background); }
 
     QImage page{659, 506, QImage::Format_RGB32};
     ScenePictures pictures;
@@ -86,13 +109,9 @@ TEST_F(SpriteTest, MaskedCopyKeepsThePageAroundTheFigure)
     setPair(pictures.PicChuan(1), pictures.PicChuan(0), {110, 56}, 0x3080c0);
     setPair(pictures.Picbird(0), pictures.Picbird(1), {51, 35}, kWhite);
 
-    ClassChuan chuan;
-    chuan.setiChuanNewX(200);
-    chuan.setiChuanNewY(100);
+    ClassChuan chuan = boatAt(200, 100);
     ASSERT_EQ(chuan.Run(canvas, 0, 0), SpriteRun::Drawn);
-    ClassBird bird;
-    bird.setiBirdNewX(400);
-    bird.setiBirdNewY(300);
+    ClassBird bird = birdAt(400, 300);
     ASSERT_EQ(bird.Run(canvas, 0, 0), SpriteRun::Drawn);
 
     EXPECT_EQ(at(page, 202, 102), 0x3080c0u);
@@ -112,8 +131,7 @@ TEST_F(SpriteTest, MaskedCopyKeepsThePageAroundTheFigure)
 
 TEST_F(SpriteTest, RunMovesUnlessStoppedAndAlwaysDraws)
 {
-    setSolid(pictures.Picbird(0), {51, 35}, kBlack);
-    setSolid(pictures.Picbird(1), {51, 35}, kWhite);
+    setSolidBird({51, 35});
     struct Case { Int16 stop; Int16 dx; Int16 dy; int x; int y; };
     const Case cases[] = {
         {kFalse, 5, -4, 105, 196},
@@ -124,9 +142,7 @@ TEST_F(SpriteTest, RunMovesUnlessStoppedAndAlwaysDraws)
     };
     for (const Case& c : cases) {
         paintBackground();
-        ClassBird bird;
-        bird.setiBirdNewX(100);
-        bird.setiBirdNewY(200);
+        ClassBird bird = birdAt(100, 200);
         bird.setBlnStop(c.stop);
         ASSERT_EQ(bird.Run(canvas, c.dx, c.dy), SpriteRun::Drawn);
         EXPECT_EQ(bird.iBirdNewX(), c.x);
@@ -138,8 +154,7 @@ TEST_F(SpriteTest, RunMovesUnlessStoppedAndAlwaysDraws)
 
 TEST_F(SpriteTest, NewSpritesStartAtTheOrigin)
 {
-    setSolid(pictures.PicChuan(1), {110, 56}, kBlack);
-    setSolid(pictures.PicChuan(0), {110, 56}, kWhite);
+    setSolidBoat({110, 56}, {110, 56});
     ClassChuan chuan;
     EXPECT_EQ(chuan.BlnStop(), kFalse);
     ASSERT_EQ(chuan.Run(canvas, 3, 4), SpriteRun::Drawn);
@@ -149,22 +164,16 @@ TEST_F(SpriteTest, NewSpritesStartAtTheOrigin)
 TEST_F(SpriteTest, BirdCopiesItsFixedSizeAndBoatItsBoxes)
 {
     // Boxes larger than the bird's 51 x 35: only that much is copied.
-    setSolid(pictures.Picbird(0), {80, 60}, kBlack);
-    setSolid(pictures.Picbird(1), {80, 60}, kWhite);
-    ClassBird bird;
-    bird.setiBirdNewX(10);
-    bird.setiBirdNewY(20);
+    setSolidBird({80, 60});
+    ClassBird bird = birdAt(10, 20);
     ASSERT_EQ(bird.Run(canvas, 0, 0), SpriteRun::Drawn);
     EXPECT_EQ(changed(), QRect(10, 20, 51, 35));
 
     // The boat's two copies each take their own box's size: the mask clears
     // 40 x 30 to black, the image paints 20 x 10 of it.
     paintBackground();
-    setSolid(pictures.PicChuan(1), {40, 30}, kBlack);
-    setSolid(pictures.PicChuan(0), {20, 10}, kWhite);
-    ClassChuan chuan;
-    chuan.setiChuanNewX(300);
-    chuan.setiChuanNewY(200);
+    setSolidBoat({40, 30}, {20, 10});
+    ClassChuan chuan = boatAt(300, 200);
     ASSERT_EQ(chuan.Run(canvas, 0, 0), SpriteRun::Drawn);
     EXPECT_EQ(changed(), QRect(300, 200, 40, 30));
     EXPECT_EQ(at(page, 319, 209), kWhite);
@@ -174,11 +183,8 @@ TEST_F(SpriteTest, BirdCopiesItsFixedSizeAndBoatItsBoxes)
 
 TEST_F(SpriteTest, PartlyOutsideThePageOnlyTheInsideIsDrawn)
 {
-    setSolid(pictures.Picbird(0), {51, 35}, kBlack);
-    setSolid(pictures.Picbird(1), {51, 35}, kWhite);
-    ClassBird bird;
-    bird.setiBirdNewX(-20);
-    bird.setiBirdNewY(490);
+    setSolidBird({51, 35});
+    ClassBird bird = birdAt(-20, 490);
     ASSERT_EQ(bird.Run(canvas, 0, 0), SpriteRun::Drawn);
     EXPECT_EQ(changed(), QRect(0, 490, 31, 16));
 
@@ -190,10 +196,8 @@ TEST_F(SpriteTest, PartlyOutsideThePageOnlyTheInsideIsDrawn)
 
 TEST_F(SpriteTest, OverflowStoresNothingFurtherAndDrawsNothing)
 {
-    setSolid(pictures.Picbird(0), {51, 35}, kBlack);
-    setSolid(pictures.Picbird(1), {51, 35}, kWhite);
-    setSolid(pictures.PicChuan(1), {110, 56}, kBlack);
-    setSolid(pictures.PicChuan(0), {110, 56}, kWhite);
+    setSolidBird({51, 35});
+    setSolidBoat({110, 56}, {110, 56});
     struct Case { Int16 x; Int16 y; Int16 dx; Int16 dy; int storedX; int storedY; };
     const Case cases[] = {
         {32767, 100, 1, 0, 32767, 100},   // x overflows: neither coordinate changes
@@ -203,16 +207,12 @@ TEST_F(SpriteTest, OverflowStoresNothingFurtherAndDrawsNothing)
     };
     for (const Case& c : cases) {
         paintBackground();
-        ClassBird bird;
-        bird.setiBirdNewX(c.x);
-        bird.setiBirdNewY(c.y);
+        ClassBird bird = birdAt(c.x, c.y);
         EXPECT_EQ(bird.Run(canvas, c.dx, c.dy), SpriteRun::Overflow);
         EXPECT_EQ(bird.iBirdNewX(), c.storedX);
         EXPECT_EQ(bird.iBirdNewY(), c.storedY);
 
-        ClassChuan chuan;
-        chuan.setiChuanNewX(c.x);
-        chuan.setiChuanNewY(c.y);
+        ClassChuan chuan = boatAt(c.x, c.y);
         EXPECT_EQ(chuan.Run(canvas, c.dx, c.dy), SpriteRun::Overflow);
         EXPECT_EQ(chuan.iChuanNewX(), c.storedX);
         EXPECT_EQ(chuan.iChuanNewY(), c.storedY);

@@ -2,6 +2,7 @@
 // reading no more than it keeps.
 
 #include "platform/WaveClip.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -11,61 +12,14 @@
 #include <sys/stat.h>
 
 using qelmora::platform::WaveClip;
+using qelmora::testing::appendU16;
+using qelmora::testing::appendU32;
+using qelmora::testing::chunk;
+using qelmora::testing::fmtChunk;
+using qelmora::testing::riff;
+using qelmora::testing::WaveFormat;
 
 namespace {
-void appendU16(QByteArray& bytes, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    bytes.append(b, 2);
-}
-
-void appendU32(QByteArray& bytes, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    bytes.append(b, 4);
-}
-
-QByteArray chunk(const char* id, const QByteArray& body, qint64 claimed = -1)
-{
-    QByteArray bytes(id, 4);
-    appendU32(bytes, static_cast<quint32>(claimed < 0 ? body.size() : claimed));
-    bytes += body;
-    if (body.size() % 2)
-        bytes.append('\0');
-    return bytes;
-}
-
-struct Format {
-    quint16 encoding = 1;
-    quint16 channels = 1;
-    quint32 rate = 22050;
-    quint16 bits = 16;
-    quint16 blockAlign = 0; // 0: channels * bits / 8
-    QByteArray extra = {};  // what follows the 16 common bytes
-};
-
-QByteArray fmt(const Format& f)
-{
-    const quint16 align = f.blockAlign ? f.blockAlign : static_cast<quint16>(f.channels * f.bits / 8);
-    QByteArray body;
-    appendU16(body, f.encoding);
-    appendU16(body, f.channels);
-    appendU32(body, f.rate);
-    appendU32(body, f.rate * align);
-    appendU16(body, align);
-    appendU16(body, f.bits);
-    return chunk("fmt ", body + f.extra);
-}
-
-QByteArray riff(const QByteArray& chunks, const char* type = "WAVE")
-{
-    QByteArray bytes("RIFF");
-    appendU32(bytes, static_cast<quint32>(4 + chunks.size()));
-    return bytes + QByteArray(type, 4) + chunks;
-}
-
 QByteArray samples(qsizetype bytes)
 {
     QByteArray data(bytes, '\0');
@@ -154,32 +108,32 @@ TEST(WaveClip, AnythingButAPlayableRiffWaveIsRefused)
     const Refused cases[] = {
         {"empty", {}},
         {"RIFF header alone", riff({})},
-        {"cut in the chunk header", riff(fmt({})).left(16)},
+        {"cut in the chunk header", riff(fmtChunk({})).left(16)},
         {"a VOC file", QByteArray("Creative Voice File\x1a\x1a\x00\x0a\x01\x29\x11", 26) + samples(400)},
         {"FLAC", QByteArray("fLaC\0\0\0\x22", 8) + samples(400)},
         {"Ogg", QByteArray("OggS\0\x02", 6) + samples(400)},
         {"MP3", QByteArray("ID3\x04\0\0\0\0\0\0\xff\xfb", 12) + samples(400)},
         {"AIFF", QByteArray("FORM\0\0\x01\0AIFF", 12) + samples(400)},
         {"RIFF but a video", riff(chunk("LIST", samples(8)), "AVI ")},
-        {"big-endian RIFX", QByteArray("RIFX") + riff(fmt({}) + data).mid(4)},
+        {"big-endian RIFX", QByteArray("RIFX") + riff(fmtChunk({}) + data).mid(4)},
         {"no format chunk", riff(data)},
-        {"no data chunk", riff(fmt({}))},
+        {"no data chunk", riff(fmtChunk({}))},
         {"a format chunk of 14 bytes", riff(chunk("fmt ", samples(14)) + data)},
         {"a format chunk of 64 KiB", riff(chunk("fmt ", samples(65536)) + data)},
         {"a format chunk cut short", riff(chunk("fmt ", samples(16), 40))},
-        {"an empty data chunk", riff(fmt({}) + chunk("data", {}))},
-        {"a data chunk that holds nothing it claims", riff(fmt({})) + QByteArray("data\x00\x10\x00\x00", 8)},
-        {"unknown encoding", riff(fmt({0x7777}) + data)},
-        {"MPEG audio inside a WAVE", riff(fmt({0x55}) + data)},
-        {"an extensible format naming MPEG audio", riff(fmt({0xfffe, 1, 22050, 16, 0, extensible(0x55)}) + data)},
-        {"an extensible format without its extension", riff(fmt({0xfffe}) + data)},
-        {"no channels", riff(fmt({1, 0}) + data)},
-        {"nine channels", riff(fmt({1, 9, 22050, 16, 18}) + data)},
-        {"rate 0", riff(fmt({1, 1, 0}) + data)},
-        {"a million samples a second", riff(fmt({1, 1, 1000000}) + data)},
-        {"0 bits per sample", riff(fmt({1, 1, 22050, 0, 2}) + data)},
-        {"block alignment 0", riff(fmt({}).replace(20, 2, QByteArray(2, '\0')) + data)},
-        {"a hundred chunks before the format", riff(junkChunks(100) + fmt({}) + data)},
+        {"an empty data chunk", riff(fmtChunk({}) + chunk("data", {}))},
+        {"a data chunk that holds nothing it claims", riff(fmtChunk({})) + QByteArray("data\x00\x10\x00\x00", 8)},
+        {"unknown encoding", riff(fmtChunk({0x7777}) + data)},
+        {"MPEG audio inside a WAVE", riff(fmtChunk({0x55}) + data)},
+        {"an extensible format naming MPEG audio", riff(fmtChunk({0xfffe, 1, 22050, 16, 0, extensible(0x55)}) + data)},
+        {"an extensible format without its extension", riff(fmtChunk({0xfffe}) + data)},
+        {"no channels", riff(fmtChunk({1, 0}) + data)},
+        {"nine channels", riff(fmtChunk({1, 9, 22050, 16, 18}) + data)},
+        {"rate 0", riff(fmtChunk({1, 1, 0}) + data)},
+        {"a million samples a second", riff(fmtChunk({1, 1, 1000000}) + data)},
+        {"0 bits per sample", riff(fmtChunk({1, 1, 22050, 0, 2}) + data)},
+        {"block alignment 0", riff(fmtChunk({}).replace(20, 2, QByteArray(2, '\0')) + data)},
+        {"a hundred chunks before the format", riff(junkChunks(100) + fmtChunk({}) + data)},
     };
     for (const Refused& c : cases)
         EXPECT_FALSE(clipOf(c.bytes).has_value()) << c.what;
@@ -187,7 +141,7 @@ TEST(WaveClip, AnythingButAPlayableRiffWaveIsRefused)
 
 TEST(WaveClip, APlainWaveComesBackAsItWas)
 {
-    const QByteArray file = riff(fmt({}) + chunk("data", samples(4410)));
+    const QByteArray file = riff(fmtChunk({}) + chunk("data", samples(4410)));
     const std::optional<WaveClip> clip = clipOf(file);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->wave(), file);
@@ -197,10 +151,10 @@ TEST(WaveClip, APlainWaveComesBackAsItWas)
 
 TEST(WaveClip, OtherChunksAreLeftOutAndTheOrderDoesNotMatter)
 {
-    const QByteArray plain = riff(fmt({}) + chunk("data", samples(881)));
+    const QByteArray plain = riff(fmtChunk({}) + chunk("data", samples(881)));
     const QByteArray cases[] = {
-        riff(chunk("LIST", samples(33)) + fmt({}) + chunk("fact", samples(4)) + chunk("data", samples(881))),
-        riff(chunk("data", samples(881)) + chunk("LIST", samples(3)) + fmt({})),
+        riff(chunk("LIST", samples(33)) + fmtChunk({}) + chunk("fact", samples(4)) + chunk("data", samples(881))),
+        riff(chunk("data", samples(881)) + chunk("LIST", samples(3)) + fmtChunk({})),
     };
     for (const QByteArray& file : cases) {
         const std::optional<WaveClip> clip = clipOf(file);
@@ -211,7 +165,7 @@ TEST(WaveClip, OtherChunksAreLeftOutAndTheOrderDoesNotMatter)
 
 TEST(WaveClip, ADataChunkClaimingMoreThanTheFileHoldsKeepsWhatItHolds)
 {
-    const QByteArray file = riff(fmt({})) + QByteArray("data\x00\x00\x00\x40", 8) + samples(1000);
+    const QByteArray file = riff(fmtChunk({})) + QByteArray("data\x00\x00\x00\x40", 8) + samples(1000);
     const std::optional<WaveClip> clip = clipOf(file);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->sampleBytes(), 1000);
@@ -226,7 +180,7 @@ TEST(WaveClip, LongSoundsAreCutToTheirFirstMinutes)
     constexpr qint64 kMinutes = 180;
     struct Long {
         const char* what;
-        Format format;
+        WaveFormat format;
         qint64 holds;
         qint64 keeps;
     };
@@ -241,7 +195,7 @@ TEST(WaveClip, LongSoundsAreCutToTheirFirstMinutes)
         {"10 minutes of IMA ADPCM", {0x11, 1, 22050, 4, 512, adpcmExtra(1017)}, 512LL * 13000, 512LL * 3868},
     };
     for (const Long& c : cases) {
-        const QByteArray head = riff(fmt(c.format)) + QByteArray("data", 4);
+        const QByteArray head = riff(fmtChunk(c.format)) + QByteArray("data", 4);
         QByteArray header = head;
         appendU32(header, static_cast<quint32>(c.holds));
         ZeroTailFile file(header, header.size() + c.holds);
@@ -258,7 +212,7 @@ TEST(WaveClip, LongSoundsAreCutToTheirFirstMinutes)
 TEST(WaveClip, AFileOfAGigabyteCostsOnlyItsClip)
 {
     constexpr qint64 kGiB = 1024LL * 1024 * 1024;
-    QByteArray header = riff(fmt({})) + QByteArray("data", 4);
+    QByteArray header = riff(fmtChunk({})) + QByteArray("data", 4);
     appendU32(header, static_cast<quint32>(kGiB - 44));
     ZeroTailFile file(header, kGiB);
     const std::optional<WaveClip> clip = WaveClip::read(file);
@@ -280,7 +234,7 @@ TEST(WaveClip, OnlyRegularFilesAreOpened)
     const QString real = dir.filePath(QStringLiteral("play.wav"));
     QFile out(real);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(riff(fmt({}) + chunk("data", samples(100))));
+    out.write(riff(fmtChunk({}) + chunk("data", samples(100))));
     out.close();
     EXPECT_TRUE(WaveClip::readFile(real).has_value());
 }
