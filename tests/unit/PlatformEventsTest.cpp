@@ -2,7 +2,7 @@
 // a left press released over the control, and a tick only from an enabled
 // timer of a page that is still loaded.
 
-#include "LessonTestSupport.h"
+#include "PlatformTestSupport.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
