@@ -227,7 +227,7 @@ void BM_ShownTick(benchmark::State& state)
     state.counters["button_paints"] = perIteration(static_cast<double>(paints.buttons));
     state.counters["frame_paints"] = perIteration(static_cast<double>(paints.frame));
 }
-BENCHMARK(BM_ShownTick)->ArgName("frame")->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShownTick)->ArgName("frame")->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelmora::bench

@@ -50,7 +50,30 @@ std::optional<std::span<const QRect>> FrameChanges::endFrame()
     lastKnown_ = true;
     if (whole)
         return std::nullopt;
-    return std::span<const QRect>(changed_.data(), changedCount);
+    return std::span<const QRect>(changed_.data(), mergeOverlapping(changedCount));
+}
+
+std::size_t FrameChanges::mergeOverlapping(std::size_t count)
+{
+    // Places that overlap much (the birds of the flock) are shown as one:
+    // a region of many small pieces costs Qt more than the pixels it saves.
+    const auto area = [](const QRect& place) { return qint64(place.width()) * place.height(); };
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < count && !merged; ++i) {
+            for (std::size_t j = i + 1; j < count; ++j) {
+                const QRect bounds = changed_[i].united(changed_[j]);
+                if (changed_[i].intersects(changed_[j]) && area(bounds) <= area(changed_[i]) + area(changed_[j])) {
+                    changed_[i] = bounds;
+                    changed_[j] = changed_[--count];
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
 }
 
 } // namespace qelmora::scene

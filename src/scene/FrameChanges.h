@@ -53,6 +53,10 @@ public:
     std::optional<std::span<const QRect>> endFrame();
 
 private:
+    // Joins two changed places that overlap into their bounds where these
+    // are no larger than the two apart; returns how many places are left.
+    std::size_t mergeOverlapping(std::size_t count);
+
     struct Frame {
         Background background;
         std::array<Figure, kMaxFigures> figures{};

@@ -97,3 +97,36 @@ TEST(FrameChanges, AFrameWithMoreFiguresThanItKeepsIsShownWholeAndSoIsTheNext)
     EXPECT_FALSE(frame(changes, sky(5), {})) << "the frame before was not all kept";
     EXPECT_EQ(frame(changes, sky(5), {}), QRegion());
 }
+
+// Two moved figures whose places overlap much come as one place; two that
+// would take a much larger place together stay apart.
+TEST(FrameChanges, OverlappingPlacesComeAsOneWhereThatCostsNoMorePixels)
+{
+    struct Case {
+        const char* name;
+        QRect first;
+        QRect second;
+        std::vector<QRect> shown;
+    };
+    const auto moved = [](const QRect& place) { return place.translated(1, 0); };
+    const std::vector<Case> cases = {
+        {"two birds of a flock", QRect(0, 0, 51, 35), QRect(20, 10, 51, 35), {QRect(0, 0, 72, 45)}},
+        {"a cross of two bars", QRect(0, 40, 200, 10), QRect(90, 0, 10, 200),
+         {QRect(0, 40, 201, 10), QRect(90, 0, 11, 200)}},
+        {"apart", QRect(0, 0, 10, 10), QRect(100, 100, 10, 10), {QRect(0, 0, 11, 10), QRect(100, 100, 11, 10)}},
+    };
+    for (const Case& c : cases) {
+        FrameChanges changes;
+        const auto figure = [](const QRect& place) { return FrameChanges::Figure{&kMask, &kImage, place, place}; };
+        changes.beginFrame(sky(5));
+        changes.addFigure(figure(c.first));
+        changes.addFigure(figure(c.second));
+        (void)changes.endFrame();
+        changes.beginFrame(sky(5));
+        changes.addFigure(figure(moved(c.first)));
+        changes.addFigure(figure(moved(c.second)));
+        const auto shown = changes.endFrame();
+        ASSERT_TRUE(shown) << c.name;
+        EXPECT_EQ(std::vector<QRect>(shown->begin(), shown->end()), c.shown) << c.name;
+    }
+}
