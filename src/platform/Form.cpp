@@ -192,7 +192,7 @@ void drawImageByRectangles(QPainter& painter, const QImage& image, const QRegion
 void Form::paintSurface(QPainter& painter, const QRegion& region)
 {
     if (!backBuffer_.isNull()) {
-            drawImageByRectangles(painter, backBuffer_, region);
+        drawImageByRectangles(painter, backBuffer_, region);
         return;
     }
     // A picture as large as the inside covers the back colour everywhere.
