@@ -193,9 +193,15 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
 ::testing::AssertionResult E2eCase::waitForStartPageOnTop(const QString& page)
 {
     std::vector<TopWindow> above;
+    // The page's window is gone from the stack once unmapped, but a window
+    // manager's frame for it may still hold the pointer for a moment: a
+    // move then would reach the frame and not the start page.
+    const auto startPageTakesThePointer = [&] {
+        return !startWindow_.geometry.contains(x().pointer()) || x().rootChildUnderPointer() == startWindow_.frame;
+    };
     const bool closed = waitFor(kShowTimeoutMs, [&] {
         above = windowsAboveStartPage();
-        return above.empty() || !program_->isRunning();
+        return (above.empty() && startPageTakesThePointer()) || !program_->isRunning();
     });
     if (!program_->isRunning())
         return ::testing::AssertionFailure() << page.toStdString() << ": the program ended";
@@ -212,10 +218,15 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
                    << (exit->status == QProcess::CrashExit ? " (crashed)" : "");
         return result;
     }
-    if (!closed)
+    if (!closed && !above.empty())
         return ::testing::AssertionFailure() << page.toStdString() << ": " << above.size()
                                              << " window(s) still over the start page after " << kShowTimeoutMs
                                              << " ms";
+    if (!closed)
+        return ::testing::AssertionFailure() << page.toStdString() << ": the window 0x" << std::hex
+                                             << x().rootChildUnderPointer() << " still holds the pointer over the"
+                                             << " start page (its frame 0x" << startWindow_.frame << ")" << std::dec
+                                             << " after " << kShowTimeoutMs << " ms";
     return ::testing::AssertionSuccess();
 }
 
