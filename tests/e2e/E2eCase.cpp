@@ -222,11 +222,13 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
         return ::testing::AssertionFailure() << page.toStdString() << ": " << above.size()
                                              << " window(s) still over the start page after " << kShowTimeoutMs
                                              << " ms";
-    if (!closed)
-        return ::testing::AssertionFailure() << page.toStdString() << ": the window 0x" << std::hex
-                                             << x().rootChildUnderPointer() << " still holds the pointer over the"
-                                             << " start page (its frame 0x" << startWindow_.frame << ")" << std::dec
-                                             << " after " << kShowTimeoutMs << " ms";
+    if (!closed) {
+        const unsigned long holder = x().rootChildUnderPointer();
+        return ::testing::AssertionFailure()
+               << page.toStdString() << ": the window 0x" << std::hex << holder << " (class \""
+               << x().windowClass(holder).toStdString() << "\") still holds the pointer over the start page (its frame 0x"
+               << startWindow_.frame << std::dec << ") after " << kShowTimeoutMs << " ms";
+    }
     return ::testing::AssertionSuccess();
 }
 
