@@ -196,8 +196,12 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
     // The page's window is gone from the stack once unmapped, but a window
     // manager's frame for it may still hold the pointer for a moment: a
     // move then would reach the frame and not the start page.
+    // Its frame as it is now: the manager may have framed it since launch.
     const auto startPageTakesThePointer = [&] {
-        return !startWindow_.geometry.contains(x().pointer()) || x().rootChildUnderPointer() == startWindow_.frame;
+        if (!startWindow_.geometry.contains(x().pointer()))
+            return true;
+        const std::optional<TopWindow> start = x().topWindow(startWindow_.id);
+        return start && x().rootChildUnderPointer() == start->frame;
     };
     const bool closed = waitFor(kShowTimeoutMs, [&] {
         above = windowsAboveStartPage();
@@ -226,8 +230,8 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
         const unsigned long holder = x().rootChildUnderPointer();
         return ::testing::AssertionFailure()
                << page.toStdString() << ": the window 0x" << std::hex << holder << " (class \""
-               << x().windowClass(holder).toStdString() << "\") still holds the pointer over the start page (its frame 0x"
-               << startWindow_.frame << std::dec << ") after " << kShowTimeoutMs << " ms";
+               << x().windowClass(holder).toStdString() << "\") still holds the pointer over the start page after "
+               << std::dec << kShowTimeoutMs << " ms";
     }
     return ::testing::AssertionSuccess();
 }
