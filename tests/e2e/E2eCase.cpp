@@ -122,7 +122,7 @@ void E2eCase::launch(const ProgramDirectory& setup)
     x().movePointer({0, 0});
     const bool mapped = waitFor(kShowTimeoutMs, [&] {
         for (const TopWindow& window : x().topWindows()) {
-            if (isPageSized(window)) {
+            if (isPageSized(window) && isManaged(window)) {
                 startWindow_ = window;
                 return true;
             }
@@ -157,17 +157,43 @@ void E2eCase::clickAt(QPoint insidePoint)
     x().click();
 }
 
+bool E2eCase::isManaged(const TopWindow& window) const
+{
+    // A window manager frames every window it manages, and marks its client
+    // (WM_STATE) only some moments after the frame is mapped: till then the
+    // frame stands where its client will be, in the client's place.
+    return desktop() == Desktop::Bare || window.overrideRedirect || window.frame != window.id;
+}
+
 std::vector<TopWindow> E2eCase::windowsAboveStartPage() const
 {
     std::vector<TopWindow> above;
     bool startSeen = false;
     for (const TopWindow& window : session_->topWindows()) {
         // A tooltip over a button is no page.
-        if (startSeen && !window.overrideRedirect)
+        if (startSeen && !window.overrideRedirect && isManaged(window))
             above.push_back(window);
         startSeen = startSeen || window.id == startWindow_.id;
     }
     return above;
+}
+
+std::string E2eCase::describeStack() const
+{
+    QString text = QStringLiteral("stack from the bottom:");
+    for (const TopWindow& window : session_->topWindows()) {
+        text += QStringLiteral(" [0x%1 in frame 0x%2 \"%3\" %4 x %5 at (%6, %7)%8%9]")
+                    .arg(window.id, 0, 16)
+                    .arg(window.frame, 0, 16)
+                    .arg(window.name)
+                    .arg(window.geometry.width())
+                    .arg(window.geometry.height())
+                    .arg(window.geometry.x())
+                    .arg(window.geometry.y())
+                    .arg(window.overrideRedirect ? QStringLiteral(" override-redirect") : QString())
+                    .arg(window.id == startWindow_.id ? QStringLiteral(" = the start page") : QString());
+    }
+    return text.toStdString();
 }
 
 TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
@@ -180,7 +206,7 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
     [&] {
         ASSERT_TRUE(program_->isRunning()) << page.toStdString() << ": the program ended instead of showing the page";
         ASSERT_EQ(above.size(), 1u) << page.toStdString() << ": expected one window over the start page, saw "
-                                    << above.size();
+                                    << above.size() << "; " << describeStack();
         const QRect& seen = above.front().geometry;
         ASSERT_EQ(seen, startWindow_.geometry)
             << page.toStdString() << ": expected the page's window exactly over the start page at ("
