@@ -55,6 +55,11 @@ bool CommandButton::event(QEvent* event)
     // the way of any disabled control's, on to the page.
     if (event->type() == QEvent::MouseMove && !isEnabled())
         return QWidget::event(event);
+    // Qt asks for the tip some 700 ms after the pointer came to rest, and
+    // may ask once the page has been unloaded and hidden: the tip would
+    // then stand over the start page for its ten seconds.
+    if (event->type() == QEvent::ToolTip && !isVisible())
+        return true;
     return QAbstractButton::event(event);
 }
 

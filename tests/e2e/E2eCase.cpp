@@ -122,7 +122,7 @@ void E2eCase::launch(const ProgramDirectory& setup)
     x().movePointer({0, 0});
     const bool mapped = waitFor(kShowTimeoutMs, [&] {
         for (const TopWindow& window : x().topWindows()) {
-            if (isPageSized(window)) {
+            if (isPageSized(window) && isManaged(window)) {
                 startWindow_ = window;
                 return true;
             }
@@ -157,17 +157,43 @@ void E2eCase::clickAt(QPoint insidePoint)
     x().click();
 }
 
+bool E2eCase::isManaged(const TopWindow& window) const
+{
+    // A window manager frames every window it manages, and marks its client
+    // (WM_STATE) only some moments after the frame is mapped: till then the
+    // frame stands where its client will be, in the client's place.
+    return desktop() == Desktop::Bare || window.overrideRedirect || window.frame != window.id;
+}
+
 std::vector<TopWindow> E2eCase::windowsAboveStartPage() const
 {
     std::vector<TopWindow> above;
     bool startSeen = false;
     for (const TopWindow& window : session_->topWindows()) {
         // A tooltip over a button is no page.
-        if (startSeen && !window.overrideRedirect)
+        if (startSeen && !window.overrideRedirect && isManaged(window))
             above.push_back(window);
         startSeen = startSeen || window.id == startWindow_.id;
     }
     return above;
+}
+
+std::string E2eCase::describeStack() const
+{
+    QString text = QStringLiteral("stack from the bottom:");
+    for (const TopWindow& window : session_->topWindows()) {
+        text += QStringLiteral(" [0x%1 in frame 0x%2 \"%3\" %4 x %5 at (%6, %7)%8%9]")
+                    .arg(window.id, 0, 16)
+                    .arg(window.frame, 0, 16)
+                    .arg(window.name)
+                    .arg(window.geometry.width())
+                    .arg(window.geometry.height())
+                    .arg(window.geometry.x())
+                    .arg(window.geometry.y())
+                    .arg(window.overrideRedirect ? QStringLiteral(" override-redirect") : QString())
+                    .arg(window.id == startWindow_.id ? QStringLiteral(" = the start page") : QString());
+    }
+    return text.toStdString();
 }
 
 TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
@@ -180,7 +206,7 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
     [&] {
         ASSERT_TRUE(program_->isRunning()) << page.toStdString() << ": the program ended instead of showing the page";
         ASSERT_EQ(above.size(), 1u) << page.toStdString() << ": expected one window over the start page, saw "
-                                    << above.size();
+                                    << above.size() << "; " << describeStack();
         const QRect& seen = above.front().geometry;
         ASSERT_EQ(seen, startWindow_.geometry)
             << page.toStdString() << ": expected the page's window exactly over the start page at ("
@@ -193,9 +219,19 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
 ::testing::AssertionResult E2eCase::waitForStartPageOnTop(const QString& page)
 {
     std::vector<TopWindow> above;
+    // The page's window is gone from the stack once unmapped, but a window
+    // manager's frame for it may still hold the pointer for a moment: a
+    // move then would reach the frame and not the start page.
+    // Its frame as it is now: the manager may have framed it since launch.
+    const auto startPageTakesThePointer = [&] {
+        if (!startWindow_.geometry.contains(x().pointer()))
+            return true;
+        const std::optional<TopWindow> start = x().topWindow(startWindow_.id);
+        return start && x().rootChildUnderPointer() == start->frame;
+    };
     const bool closed = waitFor(kShowTimeoutMs, [&] {
         above = windowsAboveStartPage();
-        return above.empty() || !program_->isRunning();
+        return (above.empty() && startPageTakesThePointer()) || !program_->isRunning();
     });
     if (!program_->isRunning())
         return ::testing::AssertionFailure() << page.toStdString() << ": the program ended";
@@ -212,10 +248,17 @@ TopWindow E2eCase::waitForPageOverStartPage(const QString& page)
                    << (exit->status == QProcess::CrashExit ? " (crashed)" : "");
         return result;
     }
-    if (!closed)
+    if (!closed && !above.empty())
         return ::testing::AssertionFailure() << page.toStdString() << ": " << above.size()
                                              << " window(s) still over the start page after " << kShowTimeoutMs
                                              << " ms";
+    if (!closed) {
+        const unsigned long holder = x().rootChildUnderPointer();
+        return ::testing::AssertionFailure()
+               << page.toStdString() << ": the window 0x" << std::hex << holder << " (class \""
+               << x().windowClass(holder).toStdString() << "\") still holds the pointer over the start page after "
+               << std::dec << kShowTimeoutMs << " ms";
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -59,6 +59,11 @@ protected:
     // The windows over the start page: every mapped top-level window
     // stacked above it, tooltips left out.
     std::vector<TopWindow> windowsAboveStartPage() const;
+    // Whether the window is the client that the desktop's window manager
+    // manages (always, without one).
+    bool isManaged(const TopWindow& window) const;
+    // The mapped top-level windows from the bottom up, for a failure's message.
+    std::string describeStack() const;
     // Waits until exactly one page window lies over the start page, with
     // the start page's own geometry; fatal failure otherwise.
     TopWindow waitForPageOverStartPage(const QString& page);

@@ -75,7 +75,8 @@ void MenuCase::openMessageBoxWithoutReadme(TopWindow& box, ProgramDirectory::Rea
         return !above.empty() || !program().isRunning();
     });
     ASSERT_TRUE(program().isRunning()) << "instructions entry: the program ended instead of showing a message";
-    ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page";
+    ASSERT_EQ(above.size(), 1u) << "instructions entry: expected one message box over the start page; "
+                                << describeStack();
     box = above.front();
 }
 

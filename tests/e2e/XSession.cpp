@@ -295,6 +295,18 @@ QPoint XSession::pointer() const
     return {rootX, rootY};
 }
 
+unsigned long XSession::rootChildUnderPointer() const
+{
+    if (!usable())
+        return 0;
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return 0;
+    return child;
+}
+
 void XSession::click()
 {
     if (!usable())

@@ -70,6 +70,10 @@ public:
     // end point, and none on the way.
     void movePointer(QPoint screen);
     QPoint pointer() const;
+    // The child of the root window that holds the pointer: the one that
+    // takes its next motion. A window manager's frame outlives its client's
+    // unmapping a moment and takes motions meanwhile.
+    unsigned long rootChildUnderPointer() const;
     void click();
     void pressKey(Key key);
     // Presses the keys in order and releases them the other way round:

@@ -1,6 +1,7 @@
 // What the platform's controls and timer deliver to a page: a click only for
-// a left press released over the control, and a tick only from an enabled
-// timer of a page that is still loaded.
+// a left press released over the control, a tick only from an enabled
+// timer of a page that is still loaded, and a tool tip only from a page that
+// is shown.
 
 #include "PlatformTestSupport.h"
 #include "platform/CommandButton.h"
@@ -10,6 +11,9 @@
 #include "platform/Timer.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +81,24 @@ const ControlKind kControlKinds[] = {
 QList<QAbstractEventDispatcher::TimerInfo> registered(QTimer* inner)
 {
     return QAbstractEventDispatcher::instance()->registeredTimers(inner);
+}
+
+// The text of the tool tip on screen; empty while none shows.
+QString shownToolTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return qobject_cast<QLabel*>(window)->text();
+    }
+    return {};
+}
+
+// Sends what Qt sends once the pointer has rested on the button.
+void askForToolTip(QWidget* button)
+{
+    const QPoint centre = button->rect().center();
+    QHelpEvent event(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+    QCoreApplication::sendEvent(button, &event);
 }
 
 // Delivers the timer event that the event loop would deliver for timerId.
@@ -167,4 +189,29 @@ TEST(PlatformTimer, TicksWhileEnabledAndNeverAfterItsPageUnloads)
     EXPECT_EQ(ticks, 0);
     qelmora::testing::processDeferredDeletes();
     EXPECT_FALSE(watched) << "the timer goes with its page";
+}
+
+TEST(ControlToolTip, ShowsWhileItsPageIsShownAndNeverOnceThePageHasUnloaded)
+{
+    platform::Form shownPage;
+    auto* play = new platform::CommandButton(shownPage.surface());
+    play->setPlaceTwips(360, 360, 450, 450);
+    play->setToolTip(QStringLiteral("播放"));
+    shownPage.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownPage));
+
+    auto* unloadedPage = new platform::Form;
+    auto* back = new platform::CommandButton(unloadedPage->surface());
+    back->setPlaceTwips(1710, 360, 450, 450);
+    back->setToolTip(QStringLiteral("返回"));
+    unloadedPage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(unloadedPage));
+    // Its window lingers, hidden, until the event loop deletes it.
+    unloadedPage->unload();
+
+    askForToolTip(play);
+    ASSERT_EQ(shownToolTip(), QStringLiteral("播放"));
+    askForToolTip(back);
+    EXPECT_EQ(shownToolTip(), QStringLiteral("播放")) << "the unloaded page's button put up its tip";
+    qelmora::testing::processDeferredDeletes();
 }
