@@ -6,12 +6,9 @@
 #include <QRect>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
-
-namespace qelmora::platform {
-class Picture;
-}
 
 namespace qelmora::scene {
 
@@ -27,7 +24,7 @@ public:
     struct Background {
         SceneTimeline::SkyArguments sky;
         QRgb backColor = 0;
-        const platform::Picture* picture = nullptr;
+        std::int32_t pictureHandle = 0; // the page's picture, 0 for none
         bool operator==(const Background&) const = default;
     };
     // One masked figure: its boxes and the places of its two copies, as

@@ -7,6 +7,7 @@
 #include "platform/DataFiles.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Timer.h"
 #include "scene/PlayWindow.h"
@@ -200,7 +201,7 @@ void PlayFrm::Timer1_Timer()
     platform::Form& form = window_->form();
     SceneCanvas canvas{form.backBuffer(), window_->pictures(), &frameChanges_};
     frameChanges_.beginFrame({SceneTimeline::skyArguments(timeline_.iFrame()), form.backColor().rgb(),
-                              form.picture().get()});
+                              platform::pictureHandle(form.picture())});
 
     // The sky paints over the top rows whole: they need no clearing.
     form.clearBackBuffer(SkyRows(form.backBuffer()));

@@ -15,7 +15,7 @@ const QImage kOtherImage(4, 4, QImage::Format_RGB32);
 
 FrameChanges::Background sky(int redStep)
 {
-    return {{static_cast<qelmora::platform::Int16>(redStep), 10, 5}, 0x008000u, nullptr};
+    return {{static_cast<qelmora::platform::Int16>(redStep), 10, 5}, 0x008000u, 0};
 }
 
 FrameChanges::Figure figureAt(int x, int y, const QImage* image = &kImage)
@@ -67,7 +67,7 @@ TEST(FrameChanges, ASecondFrameShowsWhatDiffersFromTheFirst)
         {"the second is gone", sky(5), {figureAt(0, 0)}, QRegion(50, 50, 10, 10)},
         {"a third came", sky(5), {figureAt(0, 0), figureAt(50, 50), figureAt(100, 0)}, QRegion(100, 0, 10, 10)},
         {"the sky changed", sky(4), {figureAt(0, 0), figureAt(50, 50)}, std::nullopt},
-        {"the back colour changed", {{5, 10, 5}, 0x000080u, nullptr}, {figureAt(0, 0), figureAt(50, 50)},
+        {"the back colour changed", {{5, 10, 5}, 0x000080u, 0}, {figureAt(0, 0), figureAt(50, 50)},
          std::nullopt},
     };
     for (const Case& c : cases) {
