@@ -165,6 +165,7 @@ public:
     }
     long surface = 0;
     long surfaceNotWhole = 0;
+    double surfacePixels = 0;
     long frame = 0;
     long buttons = 0;
 
@@ -177,8 +178,11 @@ protected:
             ++frame;
         } else if (watched == form_.surface()) {
             ++surface;
-            if (static_cast<QPaintEvent*>(event)->rect() != form_.surface()->rect())
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            if (region.boundingRect() != form_.surface()->rect())
                 ++surfaceNotWhole;
+            for (const QRect& rectangle : region)
+                surfacePixels += static_cast<double>(rectangle.width()) * rectangle.height();
         } else {
             ++buttons;
         }
@@ -190,10 +194,12 @@ private:
 };
 
 // One tick with the page shown (on the offscreen screen): the composition,
-// then Qt's repaint of the page and its flush.
+// then Qt's repaint of what changed and its flush. The ticks draw the frame
+// before and the frame alternately, so that each shows a tick's change.
 void BM_ShownTick(benchmark::State& state)
 {
     BenchPage& bench = sharedBenchPage();
+    const FramePoint earlier = prepareFrame(bench, static_cast<int>(state.range(0)) - 1);
     const FramePoint point = prepareFrame(bench, static_cast<int>(state.range(0)));
     platform::Form& form = bench.page().window().form();
     form.show();
@@ -202,8 +208,10 @@ void BM_ShownTick(benchmark::State& state)
 
     PaintCounter paints(form);
     const std::uint64_t allocationsBefore = AllocationCounter::count();
+    bool frameBefore = true;
     for (auto _ : state) {
-        bench.timeline() = point.before;
+        bench.timeline() = frameBefore ? earlier.before : point.before;
+        frameBefore = !frameBefore;
         bench.page().Timer1_Timer();
         QCoreApplication::processEvents();
     }
@@ -215,10 +223,11 @@ void BM_ShownTick(benchmark::State& state)
         state.counters["allocs_per_tick"] = perIteration(allocations);
     state.counters["surface_paints"] = perIteration(static_cast<double>(paints.surface));
     state.counters["surface_part_paints"] = perIteration(static_cast<double>(paints.surfaceNotWhole));
+    state.counters["surface_pixels"] = perIteration(paints.surfacePixels);
     state.counters["button_paints"] = perIteration(static_cast<double>(paints.buttons));
     state.counters["frame_paints"] = perIteration(static_cast<double>(paints.frame));
 }
-BENCHMARK(BM_ShownTick)->ArgName("frame")->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShownTick)->ArgName("frame")->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qelmora::bench

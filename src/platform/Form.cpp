@@ -123,6 +123,17 @@ void Form::showBackBuffer()
     surface_->update(insideShowingBackBuffer());
 }
 
+void Form::showBackBuffer(std::span<const QRect> changed)
+{
+    // A hidden page has nothing to repaint, and builds no region for it.
+    if (changed.empty() || !surface_->isVisible())
+        return;
+    QRegion places;
+    for (const QRect& place : changed)
+        places += place;
+    surface_->update(places & insideShowingBackBuffer());
+}
+
 const QRegion& Form::insideShowingBackBuffer()
 {
     // Made anew only when the controls have moved, shown or hidden: a

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 namespace qelmora::platform {
 
@@ -57,6 +58,9 @@ public:
     // Shows the back buffer as it is now: repaints the inside but where
     // opaque controls stand on it, which show nothing of it.
     void showBackBuffer();
+    // Shows only these places of the back buffer, where it changed since it
+    // was last shown; the window keeps showing the rest as it was.
+    void showBackBuffer(std::span<const QRect> changed);
 
     // Without a back buffer, the page paints itself over its background at
     // every repaint through this handler.

@@ -7,6 +7,7 @@
 #include "platform/DataFiles.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 #include "platform/SoundPlayer.h"
 #include "platform/Timer.h"
 #include "scene/PlayWindow.h"
@@ -56,6 +57,7 @@ void PlayFrm::Load()
     // The back buffer shows the new background only once cleared to it.
     form.clearBackBuffer();
     form.showBackBuffer();
+    frameChanges_.forget();
 
     const std::array<Button, 4> order{Button::Play, Button::Stop, Button::Pause, Button::Exit};
     for (Button which : order)
@@ -181,6 +183,8 @@ void PlayFrm::InitPlay()
     timeline_.resetSprites();
     SceneCanvas canvas{window_->form().backBuffer(), window_->pictures()};
     PrintPoem(canvas);
+    // The poem's boxes were printed on anew.
+    frameChanges_.forget();
 }
 
 void PlayFrm::endRun()
@@ -195,7 +199,9 @@ void PlayFrm::Timer1_Timer()
     if (!window_)
         return;
     platform::Form& form = window_->form();
-    SceneCanvas canvas{form.backBuffer(), window_->pictures()};
+    SceneCanvas canvas{form.backBuffer(), window_->pictures(), &frameChanges_};
+    frameChanges_.beginFrame({SceneTimeline::skyArguments(timeline_.iFrame()), form.backColor().rgb(),
+                              platform::pictureHandle(form.picture())});
 
     // The sky paints over the top rows whole: they need no clearing.
     form.clearBackBuffer(SkyRows(form.backBuffer()));
@@ -203,7 +209,10 @@ void PlayFrm::Timer1_Timer()
     if (timeline_.Bird(1).BlnStop() == kTrue)
         endRun();
     const SpriteRun result = timeline_.drawSpritesAndCount(canvas);
-    form.showBackBuffer();
+    if (const auto changed = frameChanges_.endFrame())
+        form.showBackBuffer(*changed);
+    else
+        form.showBackBuffer();
 
     if (result == SpriteRun::Overflow) {
         // The run cannot go on; it ends here with what it has drawn.

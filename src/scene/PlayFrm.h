@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Page.h"
+#include "scene/FrameChanges.h"
 #include "scene/PlayWindow.h"
 #include "scene/SceneTimeline.h"
 
@@ -59,6 +60,8 @@ private:
     const common::SharedPictures& shared_;
     SceneTimeline timeline_;
     std::optional<PlayWindow> window_;
+    // What each tick changed on the page, so that only that is shown.
+    FrameChanges frameChanges_;
 };
 
 } // namespace qelmora::scene

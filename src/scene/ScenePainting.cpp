@@ -100,7 +100,7 @@ void DrawSun(SceneCanvas& canvas, Int16& iSunX, Int16& iSunY, Int16 iCut)
     // not greater than 0.
     const PictureBox& mask = canvas.pictures.Picson(0);
     const PictureBox& image = canvas.pictures.Picson(1);
-    drawMasked(canvas.page, iSunX, iSunY, {mask, mask.width(), mask.height() - iCut},
+    drawMasked(canvas, iSunX, iSunY, {mask, mask.width(), mask.height() - iCut},
                {image, image.width(), image.height() - iCut});
 }
 
@@ -116,7 +116,7 @@ void PrintPoem(SceneCanvas& canvas)
 void ShowPoem(SceneCanvas& canvas, Int16 iLastLine)
 {
     const int rows = std::min((iLastLine + 1) * kPoemLineRows, ScenePictures::kTextHeight);
-    drawMasked(canvas.page, kPoemX, kPoemY, {canvas.pictures.Pictext(0), ScenePictures::kTextWidth, rows},
+    drawMasked(canvas, kPoemX, kPoemY, {canvas.pictures.Pictext(0), ScenePictures::kTextWidth, rows},
                {canvas.pictures.Pictext(1), ScenePictures::kTextWidth, rows});
 }
 

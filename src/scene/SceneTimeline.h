@@ -23,6 +23,7 @@ public:
         platform::Int16 iRedStep;
         platform::Int16 iGreen;
         platform::Int16 iBlueStep;
+        bool operator==(const SkyArguments&) const = default;
     };
     // The sky's steps for a frame: they shift from blue towards red by a
     // step every 50 frames, halves rounded to even.

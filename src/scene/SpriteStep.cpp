@@ -27,7 +27,7 @@ SpriteRun runSprite(SceneCanvas& canvas, const SpriteLook& look, platform::Int16
     }
     const platform::PictureBox& mask = look.box(canvas.pictures, look.maskIndex);
     const platform::PictureBox& image = look.box(canvas.pictures, 1 - look.maskIndex);
-    drawMasked(canvas.page, x, y, copyOf(mask, look.copySize), copyOf(image, look.copySize));
+    drawMasked(canvas, x, y, copyOf(mask, look.copySize), copyOf(image, look.copySize));
     return SpriteRun::Drawn;
 }
 

@@ -1,4 +1,5 @@
 #include "e2e/AnimationCase.h"
+#include "e2e/SecondClient.h"
 
 namespace qelmora::e2e {
 namespace {
@@ -191,6 +192,31 @@ TEST_F(AnimationPage, PauseResumeEscAndStop)
     EXPECT_TRUE(poemShowsLines(shot, 1)) << "play after stop";
     const std::optional<int> anew = frameBySun(shot);
     EXPECT_TRUE(anew && *anew <= 14) << "play after stop did not start at frame 0";
+}
+
+// A window of another client over the paused page, then gone: the page
+// repaints what it uncovers as the frame was, though no tick shows it.
+TEST_F(AnimationPage, AWindowOverThePausedPageUncoversTheFrameAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    moveTo(layout::kBareAnimationPage);
+    ASSERT_NO_FATAL_FAILURE(playAndWaitForTheFirstFrame());
+    clickButton(Button::Pause);
+    ASSERT_TRUE(waitForStillScene("the pause click"));
+    const QImage paused = inside();
+
+    SecondClient other(displayName());
+    ASSERT_TRUE(other.isOpen());
+    // Over the sky, the sun, the poem and the boat, beside the buttons.
+    const QRect covered(200, 70, 420, 300);
+    const unsigned long id = other.mapWindow(covered.translated(insideOrigin()));
+    ASSERT_TRUE(waitFor(kReactTimeoutMs, [&] { return changedBounds(paused, inside(), covered) == covered; }))
+        << "the other client's black window did not show over the page";
+    other.destroyWindow(id);
+    QImage shot;
+    EXPECT_TRUE(waitFor(kReactTimeoutMs, [&] { return changedBounds(paused, shot = inside(), kScene).isNull(); }))
+        << areaUnchanged(paused, shot, {kPage, "the scene once the other window went"}, kScene).message();
 }
 
 // Return during a run closes the page at once; the next showing is the

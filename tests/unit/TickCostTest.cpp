@@ -152,20 +152,35 @@ TEST_F(TickCostTest, ComposingTheFramesOfARunMakesNoHeapObject)
     EXPECT_FALSE(page.window().Timer1().isEnabled());
 }
 
-TEST_F(TickCostTest, AShownFrameRepaintsTheInsideOnceAndNotTheBorder)
+// The first frame is shown whole; a frame under the same sky as the one
+// before repaints only where the figures were and are, once.
+TEST_F(TickCostTest, AShownFrameRepaintsWhatChangedOnceAndNotTheBorder)
 {
     form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
     QCoreApplication::processEvents();
     page.Cmdplay_Click();
 
+    const QRect inside(0, 0, platform::Form::kInsideWidth, platform::Form::kInsideHeight);
     PaintRecorder paints(form());
-    for (int tick = 0; tick < 3; ++tick) {
-        paints.inside.clear();
+    // Frames 0 to 24 are under the first sky.
+    for (int tick = 0; tick < 25; ++tick) {
+        paints.insideRegions.clear();
         page.Timer1_Timer();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(paints.inside.size(), 1u) << "tick " << tick;
-        EXPECT_EQ(paints.inside.front(), QRect(0, 0, platform::Form::kInsideWidth, platform::Form::kInsideHeight));
+        // The repaint only: the event loop would also deliver Timer1's own
+        // ticks once 200 ms have passed.
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(paints.insideRegions.size(), 1u) << "tick " << tick;
+        const QRegion& repainted = paints.insideRegions.front();
+        if (tick == 0) {
+            EXPECT_EQ(repainted.boundingRect(), inside);
+            continue;
+        }
+        long area = 0;
+        for (const QRect& rectangle : repainted)
+            area += static_cast<long>(rectangle.width()) * rectangle.height();
+        EXPECT_LT(area, inside.width() * inside.height() / 4) << "tick " << tick;
+        EXPECT_FALSE(repainted.intersects(QRect(0, 0, inside.width(), 15))) << "the sky's top rows, tick " << tick;
     }
     EXPECT_EQ(paints.frame, 0);
 }
@@ -186,7 +201,7 @@ TEST_F(TickCostTest, AShownFrameRepaintsNoButton)
     for (int tick = 0; tick < 3; ++tick) {
         paints.insideRegions.clear();
         page.Timer1_Timer();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         ASSERT_EQ(paints.insideRegions.size(), 1u) << "tick " << tick;
         for (const platform::CommandButton* button : buttons)
             EXPECT_FALSE(paints.insideRegions.front().intersects(button->geometry())) << "tick " << tick;
