@@ -5,11 +5,16 @@
 
 namespace qelmora::scene {
 
+void BackgroundLayer::makeRoom(const QImage& page)
+{
+    if (layer_.size() != page.size() || layer_.format() != page.format())
+        layer_ = QImage(page.size(), page.format());
+}
+
 void BackgroundLayer::keep(const QImage& page)
 {
     // The same buffer from frame to frame: a new sky allocates nothing.
-    if (layer_.size() != page.size() || layer_.format() != page.format())
-        layer_ = QImage(page.size(), page.format());
+    makeRoom(page);
     platform::blockCopy(layer_, 0, 0, page.width(), page.height(), page, 0, 0, platform::RasterOp::SourceCopy);
 }
 

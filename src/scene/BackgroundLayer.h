@@ -12,6 +12,9 @@ class FrameChanges;
 // composing the background again.
 class BackgroundLayer {
 public:
+    // Makes room for a background of the page's size, so that keeping one
+    // later allocates nothing.
+    void makeRoom(const QImage& page);
     // Keeps the page as it is now as the background of the frames to come.
     void keep(const QImage& page);
     // Copies the kept background over the places the last frame's figures

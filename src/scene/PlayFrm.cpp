@@ -59,6 +59,8 @@ void PlayFrm::Load()
     form.clearBackBuffer();
     form.showBackBuffer();
     frameChanges_.forget();
+    // The ticks of a run allocate nothing.
+    background_.makeRoom(form.backBuffer());
 
     const std::array<Button, 4> order{Button::Play, Button::Stop, Button::Pause, Button::Exit};
     for (Button which : order)
