@@ -119,6 +119,32 @@ void BM_MemcpyFlat(benchmark::State& state)
 }
 BENCHMARK(BM_MemcpyFlat)->ArgName("frame")->Arg(0)->Arg(50)->Arg(100)->Arg(154)->Unit(benchmark::kMicrosecond);
 
+// One tick as the page makes it under the background of the tick before
+// (the page not shown): the last frame's figures' places put back from the
+// kept background, then the figures. The ticks draw the frame before and
+// the frame alternately, so that each puts back the other's figures.
+void BM_KeptBackgroundTick(benchmark::State& state)
+{
+    BenchPage& bench = sharedBenchPage();
+    const FramePoint earlier = prepareFrame(bench, static_cast<int>(state.range(0)) - 1);
+    const FramePoint point = prepareFrame(bench, static_cast<int>(state.range(0)));
+    bench.timeline() = earlier.before;
+    bench.page().Timer1_Timer();
+    const std::uint64_t allocationsBefore = AllocationCounter::count();
+    bool frameBefore = false;
+    for (auto _ : state) {
+        bench.timeline() = frameBefore ? earlier.before : point.before;
+        frameBefore = !frameBefore;
+        bench.page().Timer1_Timer();
+        benchmark::DoNotOptimize(bench.backBuffer().constBits());
+        benchmark::ClobberMemory();
+    }
+    const auto allocations = static_cast<double>(AllocationCounter::count() - allocationsBefore);
+    if (AllocationCounter::isCounting())
+        state.counters["allocs_per_tick"] = perIteration(allocations);
+}
+BENCHMARK(BM_KeptBackgroundTick)->ArgName("frame")->Arg(50)->Arg(100)->Arg(154)->Unit(benchmark::kMicrosecond);
+
 // A whole run without a screen: play, then the 155 ticks, frame 0 to 154.
 void BM_WholeRun(benchmark::State& state)
 {

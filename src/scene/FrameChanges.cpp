@@ -14,6 +14,15 @@ void FrameChanges::beginFrame(const Background& background)
     current_.background = background;
     current_.count = 0;
     current_.overflowed = false;
+    for (std::size_t i = 0; i < last_.count; ++i)
+        covered_[i] = last_.figures[i].place();
+}
+
+std::optional<std::span<const QRect>> FrameChanges::keptPlaces() const
+{
+    if (!lastKnown_ || last_.overflowed || !(current_.background == last_.background))
+        return std::nullopt;
+    return std::span<const QRect>(covered_.data(), last_.count);
 }
 
 void FrameChanges::addFigure(const Figure& figure)

@@ -45,6 +45,11 @@ public:
     void forget();
     void beginFrame(const Background& background);
     void addFigure(const Figure& figure);
+    // Between beginFrame and endFrame: when this frame's background is the
+    // last frame's, and every figure of that frame was recorded, the places
+    // those figures covered (not clipped to the page), so that the frame can
+    // be made by putting the background back there alone; otherwise nothing.
+    std::optional<std::span<const QRect>> keptPlaces() const;
     // Ends the frame: the places that may differ from the frame before (not
     // clipped to the page), or nothing when the whole frame must be shown.
     std::optional<std::span<const QRect>> endFrame();
@@ -64,6 +69,7 @@ private:
     Frame last_;
     bool lastKnown_ = false;
     std::array<QRect, kMaxFigures> changed_{};
+    std::array<QRect, kMaxFigures> covered_{};
 };
 
 } // namespace qelmora::scene

@@ -47,6 +47,7 @@ void PlayFrm::createControls(platform::Form& form)
 void PlayFrm::releaseControls()
 {
     window_.reset();
+    background_.release();
 }
 
 void PlayFrm::Load()
@@ -58,6 +59,8 @@ void PlayFrm::Load()
     form.clearBackBuffer();
     form.showBackBuffer();
     frameChanges_.forget();
+    // The ticks of a run allocate nothing.
+    background_.makeRoom(form.backBuffer());
 
     const std::array<Button, 4> order{Button::Play, Button::Stop, Button::Pause, Button::Exit};
     for (Button which : order)
@@ -203,9 +206,14 @@ void PlayFrm::Timer1_Timer()
     frameChanges_.beginFrame({SceneTimeline::skyArguments(timeline_.iFrame()), form.backColor().rgb(),
                               platform::pictureHandle(form.picture())});
 
-    // The sky paints over the top rows whole: they need no clearing.
-    form.clearBackBuffer(SkyRows(form.backBuffer()));
-    timeline_.drawScene(canvas);
+    // Under the last frame's background only its figures' places are put
+    // back; otherwise the background is composed whole and kept. The sky
+    // paints over the top rows whole: they need no clearing.
+    if (!background_.restore(form.backBuffer(), frameChanges_)) {
+        form.clearBackBuffer(SkyRows(form.backBuffer()));
+        timeline_.drawScene(canvas);
+        background_.keep(form.backBuffer());
+    }
     if (timeline_.Bird(1).BlnStop() == kTrue)
         endRun();
     const SpriteRun result = timeline_.drawSpritesAndCount(canvas);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Page.h"
+#include "scene/BackgroundLayer.h"
 #include "scene/FrameChanges.h"
 #include "scene/PlayWindow.h"
 #include "scene/SceneTimeline.h"
@@ -62,6 +63,8 @@ private:
     std::optional<PlayWindow> window_;
     // What each tick changed on the page, so that only that is shown.
     FrameChanges frameChanges_;
+    // The frame under its figures, while the background stays.
+    BackgroundLayer background_;
 };
 
 } // namespace qelmora::scene
