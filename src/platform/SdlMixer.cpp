@@ -24,23 +24,23 @@ const SdlLibrary& sdl()
 // SDL_mixer's own loader keeps the whole buffer its conversion needed, four
 // to sixteen times the sound; a stream converts piece by piece into a buffer
 // of the sound's size.
-Mix_Chunk* convert(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length)
+Mix_Chunk* convert(const SDL_AudioSpec& sampleFormat, const Uint8* samples, Uint32 length)
 {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (sdl().QuerySpec(&rate, &format, &channels) == 0)
         return nullptr;
-    SDL_AudioStream* stream = sdl().NewAudioStream(spec.format, spec.channels, spec.freq, format,
-                                                 static_cast<Uint8>(channels), rate);
+    SDL_AudioStream* stream = sdl().NewAudioStream(sampleFormat.format, sampleFormat.channels, sampleFormat.freq,
+                                                   format, static_cast<Uint8>(channels), rate);
     if (!stream)
         return nullptr;
-    const Uint64 inFrameBytes = static_cast<Uint64>(SDL_AUDIO_BITSIZE(spec.format)) / 8 * spec.channels;
+    const Uint64 inFrameBytes = static_cast<Uint64>(SDL_AUDIO_BITSIZE(sampleFormat.format)) / 8 * sampleFormat.channels;
     const Uint64 outFrameBytes = static_cast<Uint64>(SDL_AUDIO_BITSIZE(format)) / 8 * static_cast<Uint64>(channels);
     // Whole frames only, in pieces of whole frames.
     const auto inBytes = static_cast<Uint32>(length - length % inFrameBytes);
     const auto pieceBytes = static_cast<Uint32>(kPieceBytes - kPieceBytes % inFrameBytes);
-    const Uint64 outFrames = inBytes / inFrameBytes * static_cast<Uint64>(rate) / spec.freq + 1;
+    const Uint64 outFrames = inBytes / inFrameBytes * static_cast<Uint64>(rate) / sampleFormat.freq + 1;
     // Room for the resampler's rounding and its flushed tail.
     const Uint64 capacity = (outFrames + 4096) * outFrameBytes;
     auto* out = static_cast<Uint8*>(sdl().Malloc(capacity));
@@ -82,13 +82,13 @@ Mix_Chunk* decode(std::optional<WaveClip> clip)
     if (!clip)
         return nullptr;
     SDL_RWops* file = sdl().RWFromConstMem(clip->wave().constData(), static_cast<int>(clip->wave().size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec sampleFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!file || !sdl().LoadWAV_RW(file, 1, &spec, &samples, &length))
+    if (!file || !sdl().LoadWAV_RW(file, 1, &sampleFormat, &samples, &length))
         return nullptr;
     clip.reset();
-    Mix_Chunk* chunk = spec.freq > 0 && spec.channels > 0 ? convert(spec, samples, length) : nullptr;
+    Mix_Chunk* chunk = sampleFormat.freq > 0 && sampleFormat.channels > 0 ? convert(sampleFormat, samples, length) : nullptr;
     sdl().FreeWAV(samples);
     return chunk;
 }
