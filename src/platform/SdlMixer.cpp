@@ -88,7 +88,8 @@ Mix_Chunk* decode(std::optional<WaveClip> clip)
     if (!file || !sdl().LoadWAV_RW(file, 1, &sampleFormat, &samples, &length))
         return nullptr;
     clip.reset();
-    Mix_Chunk* chunk = sampleFormat.freq > 0 && sampleFormat.channels > 0 ? convert(sampleFormat, samples, length) : nullptr;
+    Mix_Chunk* chunk =
+        sampleFormat.freq > 0 && sampleFormat.channels > 0 ? convert(sampleFormat, samples, length) : nullptr;
     sdl().FreeWAV(samples);
     return chunk;
 }
