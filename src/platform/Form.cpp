@@ -138,27 +138,19 @@ const QRegion& Form::insideShowingBackBuffer()
 {
     // Made anew only when the controls have moved, shown or hidden: a
     // frame of the animation then marks its repaint without a new region.
-    std::size_t places = 0;
-    const auto mix = [&places](std::size_t value) { places = places * 1000003u ^ value; };
+    // The list keeps its room from frame to frame.
+    opaquePlacesNow_.clear();
     for (const QObject* child : surface_->children()) {
         const auto* control = qobject_cast<const QWidget*>(child);
-        if (!control || control->isHidden() || !control->testAttribute(Qt::WA_OpaquePaintEvent))
-            continue;
-        const QRect place = control->geometry();
-        mix(std::hash<int>{}(place.x()));
-        mix(std::hash<int>{}(place.y()));
-        mix(std::hash<int>{}(place.width()));
-        mix(std::hash<int>{}(place.height()));
+        if (control && !control->isHidden() && control->testAttribute(Qt::WA_OpaquePaintEvent))
+            opaquePlacesNow_.push_back(control->geometry());
     }
-    if (uncovered_.isEmpty() || places != uncoveredFor_) {
+    if (uncovered_.isEmpty() || opaquePlacesNow_ != uncoveredFor_) {
         QRegion inside(surface_->rect());
-        for (const QObject* child : surface_->children()) {
-            const auto* control = qobject_cast<const QWidget*>(child);
-            if (control && !control->isHidden() && control->testAttribute(Qt::WA_OpaquePaintEvent))
-                inside -= control->geometry();
-        }
+        for (const QRect& place : opaquePlacesNow_)
+            inside -= place;
         uncovered_ = inside;
-        uncoveredFor_ = places;
+        uncoveredFor_ = opaquePlacesNow_;
     }
     return uncovered_;
 }

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-#include <cstddef>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace qelmora::platform {
 
@@ -98,10 +98,11 @@ private:
     QColor backColor_ = QColor(0, 128, 0);
     PictureRef picture_;
     QImage backBuffer_;
-    // The inside less the opaque controls on it, for the places of the
+    // The inside less the opaque controls on it, and the places of the
     // controls it was made for.
     QRegion uncovered_;
-    std::size_t uncoveredFor_ = 0;
+    std::vector<QRect> uncoveredFor_;
+    std::vector<QRect> opaquePlacesNow_;
     PaintHandler paintHandler_;
     CommandButton* cancelButton_ = nullptr;
     float leftTwips_ = 0.0f;
