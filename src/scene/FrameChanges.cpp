@@ -36,8 +36,9 @@ void FrameChanges::addFigure(const Figure& figure)
 
 std::optional<std::span<const QRect>> FrameChanges::endFrame()
 {
-    const bool whole = !lastKnown_ || current_.overflowed || last_.overflowed ||
-                       !(current_.background == last_.background);
+    // Where the last frame's background cannot be kept, nothing of the
+    // last frame's pixels is.
+    const bool whole = current_.overflowed || !keptPlaces();
     std::size_t changedCount = 0;
     if (!whole) {
         // A figure that moved or changed shows at its new place and uncovers

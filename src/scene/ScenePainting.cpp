@@ -38,6 +38,12 @@ void fillBox(QImage& page, int right, int top, int bottom, QRgb color)
     platform::fillBlock(page, 0, top, lastColumn + 1, bottom - top + 1, color);
 }
 
+// The last row a band starts at or before, from half the page's height.
+Int16 skyBound(const QImage& page)
+{
+    return platform::roundHalfEvenToInt16(page.height() / 2.0).value_or(0);
+}
+
 QRgb bandColor(int red, int green, int blue)
 {
     // Channels past the 8-bit range count as their limit.
@@ -50,7 +56,7 @@ void DrawSky(SceneCanvas& canvas, Int16 iRedStep, Int16 iGreen, Int16 iBlueStep)
     QImage& page = canvas.page;
     if (page.format() != QImage::Format_RGB32)
         return;
-    const Int16 bound = platform::roundHalfEvenToInt16(page.height() / 2.0).value_or(0);
+    const Int16 bound = skyBound(page);
     // The channels are kept wider than 16 bits so that no step can wrap them.
     int red = 0;
     int green = 0;
@@ -74,7 +80,7 @@ int SkyRows(const QImage& page)
 {
     if (page.format() != QImage::Format_RGB32)
         return 0;
-    const Int16 bound = platform::roundHalfEvenToInt16(page.height() / 2.0).value_or(0);
+    const Int16 bound = skyBound(page);
     if (bound < 0)
         return 0;
     const int lastBand = bound / kBandStride * kBandStride;
