@@ -49,4 +49,21 @@ QRect areaChangedFrom(const QImage& page, const ColorBefore& before)
     return area;
 }
 
+std::string firstDifference(const QImage& got, const QImage& want, const QRegion& ignored)
+{
+    if (got.size() != want.size())
+        return "the images differ in size";
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb wanted = want.pixel(x, y) & 0xffffffu;
+            const QRgb seen = got.pixel(x, y) & 0xffffffu;
+            if (seen != wanted && !ignored.contains(QPoint(x, y)))
+                return "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                       QString::number(seen, 16).toStdString() + " instead of " +
+                       QString::number(wanted, 16).toStdString();
+        }
+    }
+    return {};
+}
+
 } // namespace qelmora::testing

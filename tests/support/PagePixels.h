@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace qelmora::testing {
@@ -18,5 +20,9 @@ using ColorBefore = std::function<QRgb(int x, int y)>;
 std::vector<int> rowsChangedFrom(const QImage& page, const ColorBefore& before);
 // The bounding box of the changed pixels; null when none changed.
 QRect areaChangedFrom(const QImage& page, const ColorBefore& before);
+
+// The first pixel, outside the ignored places, where `got` is not `want`
+// (RGB, without alpha), as text; empty when there is none.
+std::string firstDifference(const QImage& got, const QImage& want, const QRegion& ignored = {});
 
 } // namespace qelmora::testing

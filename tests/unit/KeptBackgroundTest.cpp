@@ -11,6 +11,7 @@
 #include "scene/PlayWindow.h"
 #include "scene/SceneCanvas.h"
 #include "scene/SceneTimeline.h"
+#include "support/PagePixels.h"
 #include "support/TestDoubles.h"
 
 #include <QCoreApplication>
@@ -22,26 +23,9 @@
 using namespace qelmora;
 using platform::RasterOp;
 using scene::FrameChanges;
+using qelmora::testing::firstDifference;
 
 namespace {
-// The first pixel where the two differ; empty when they are the same.
-std::string firstDifference(const QImage& got, const QImage& want)
-{
-    if (got.size() != want.size() || got.format() != want.format())
-        return "the images differ in size or format";
-    for (int y = 0; y < want.height(); ++y) {
-        const auto* gotRow = reinterpret_cast<const QRgb*>(got.constScanLine(y));
-        const auto* wantRow = reinterpret_cast<const QRgb*>(want.constScanLine(y));
-        for (int x = 0; x < want.width(); ++x) {
-            if (gotRow[x] != wantRow[x])
-                return "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " +
-                       QString::number(gotRow[x], 16).toStdString() + " instead of " +
-                       QString::number(wantRow[x], 16).toStdString();
-        }
-    }
-    return {};
-}
-
 class KeptBackgroundPageTest : public ::testing::Test, protected qelmora::testing::TestContext {
 protected:
     KeptBackgroundPageTest()

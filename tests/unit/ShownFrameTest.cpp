@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "scene/PlayFrm.h"
 #include "scene/PlayWindow.h"
+#include "support/PagePixels.h"
 #include "support/TestDoubles.h"
 
 #include <QCoreApplication>
@@ -59,23 +60,11 @@ protected:
     // under the buttons, which stand over it; empty when there is none.
     std::string differenceFromBackBuffer()
     {
-        const QImage shown = shownInside();
-        const QImage& buffer = form().backBuffer();
         QRegion covered;
         for (const platform::CommandButton* button : {&page.window().Cmdplay(), &page.window().CmdPause(),
                                                       &page.window().CmdStop(), &page.window().CmdExit()})
             covered += button->geometry();
-        for (int y = 0; y < buffer.height(); ++y) {
-            for (int x = 0; x < buffer.width(); ++x) {
-                const QRgb want = buffer.pixel(x, y) & 0xffffffu;
-                const QRgb got = shown.pixel(x, y) & 0xffffffu;
-                if (want != got && !covered.contains(QPoint(x, y)))
-                    return "at (" + std::to_string(x) + ", " + std::to_string(y) + ") the window shows " +
-                           QString::number(got, 16).toStdString() + ", the back buffer holds " +
-                           QString::number(want, 16).toStdString();
-            }
-        }
-        return {};
+        return qelmora::testing::firstDifference(shownInside(), form().backBuffer(), covered);
     }
     // Ticks as the timer would, checking the window after each shown tick.
     void tickAndCheck(int ticks, const std::string& what)
