@@ -33,6 +33,15 @@ struct Start {
     QByteArray defaultSound;
 };
 
+// A thread that could not be had: the output is unavailable, and no thread
+// is left to end.
+void endWithoutThread(const std::shared_ptr<SoundRequestSlot>& slot)
+{
+    --runningThreads;
+    slot->setOpened(false);
+    slot->setEnded();
+}
+
 bool openOutput(const SdlLibrary& sdl)
 {
     // The program's own signal handling stays in place: SDL would otherwise
@@ -93,9 +102,7 @@ void launch(std::unique_ptr<Start> start)
     if (!thread) {
         const std::shared_ptr<SoundRequestSlot> slot = std::move(start->slot);
         start.reset();
-        --runningThreads;
-        slot->setOpened(false);
-        slot->setEnded();
+        endWithoutThread(slot);
         return;
     }
     start.release();
@@ -112,9 +119,7 @@ bool SdlAudioThread::start(std::shared_ptr<SoundRequestSlot> slot, QByteArray de
     try {
         std::thread(launch, std::move(start)).detach();
     } catch (const std::system_error&) {
-        --runningThreads;
-        slot->setOpened(false);
-        slot->setEnded();
+        endWithoutThread(slot);
         return false;
     }
     return true;

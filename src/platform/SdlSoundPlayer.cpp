@@ -50,7 +50,6 @@ void SdlSoundPlayer::shutdown()
     const bool wasOpen = slot_->output() == SoundRequestSlot::Output::Open;
     slot_->quit();
     shutDown_ = std::move(slot_);
-    slot_.reset();
     if (wasOpen)
         shutDown_->waitForEnd(kCloseGrace);
 }
