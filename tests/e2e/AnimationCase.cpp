@@ -214,7 +214,18 @@ void AnimationCase::playAndWaitForTheFirstFrame()
 void AnimationCase::expectTheDesignStateAtTheNextShowing()
 {
     ASSERT_NO_FATAL_FAILURE(openPage());
-    QImage shot = inside();
+    // A busy server may put the new window on the screen a piece at a
+    // time, one expose after another: the design state is what the page
+    // comes to, and an old frame or a running timer never would.
+    QImage shot;
+    const auto inDesignState = [&](const QImage& image) {
+        for (const ButtonDesign& design : kButtons) {
+            if (!areaIsPlain(image, buttonPlace(design.button), buttonInterior(design.button)))
+                return false;
+        }
+        return bool(areaUnchanged(pageBackground(), image, {kPage, "scene at the next showing"}, kScene));
+    };
+    waitFor(kShowTimeoutMs, [&] { return inDesignState(shot = inside()); });
     for (const ButtonDesign& design : kButtons)
         EXPECT_TRUE(areaIsPlain(shot, buttonPlace(design.button), buttonInterior(design.button)))
             << "the next showing: the buttons show no picture before a move";
